@@ -1,0 +1,85 @@
+# Helpers every folder's CMakeLists.txt uses. See DEVELOPERS.md.
+
+# ctest runs each test .exe through this wrapper (Wine with our prefix).
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/wine-run.sh"
+        CACHE FILEPATH "Runs Windows executables for ctest" FORCE)
+endif()
+
+set(KESTRUM_DEFAULT_TEST_TIMEOUT 120 CACHE STRING "Seconds a test executable may run")
+
+# Flags shared by all our own targets; third-party code keeps its own.
+add_library(kestrum_options INTERFACE)
+target_include_directories(kestrum_options INTERFACE "${CMAKE_SOURCE_DIR}")
+target_compile_definitions(kestrum_options INTERFACE
+    UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00 NOMINMAX)
+target_compile_options(kestrum_options INTERFACE
+    $<$<COMPILE_LANGUAGE:C,CXX>:-Wall -Wextra -Wimplicit-fallthrough>)
+
+# stb_image_write comes from Debian's libstb-dev, a host include folder that
+# holds only stb headers.
+set(KESTRUM_STB_INCLUDE_DIR /usr/include/stb CACHE PATH "Folder holding stb_image_write.h")
+if(NOT EXISTS "${KESTRUM_STB_INCLUDE_DIR}/stb_image_write.h")
+    message(FATAL_ERROR "stb_image_write.h not found in ${KESTRUM_STB_INCLUDE_DIR} (package libstb-dev)")
+endif()
+add_library(kestrum_stb INTERFACE)
+target_include_directories(kestrum_stb SYSTEM INTERFACE "${KESTRUM_STB_INCLUDE_DIR}")
+
+# kestrum_library(<folder> SOURCES ... [LINKS ...])
+# Makes the static library kestrum_<folder>. A folder with no sources yet
+# gives an interface library, so what links to it still builds.
+function(kestrum_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
+    set(target kestrum_${folder})
+    if(ARG_SOURCES)
+        add_library(${target} STATIC ${ARG_SOURCES})
+        target_link_libraries(${target} PUBLIC kestrum_options ${ARG_LINKS})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE kestrum_options ${ARG_LINKS})
+    endif()
+endfunction()
+
+# kestrum_test(<name> SOURCES ... [LINKS ...] [TIMEOUT seconds] [GUI])
+# A GoogleTest executable with the shared test support (its main() included),
+# run by ctest under Wine. GUI tests share the one X display: they never run
+# at the same time as each other. No SOURCES (a folder without tests yet):
+# nothing is made.
+function(kestrum_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "TIMEOUT" "SOURCES;LINKS")
+    if(NOT KESTRUM_TESTS OR NOT ARG_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} kestrum_testsupport)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${KESTRUM_DEFAULT_TEST_TIMEOUT})
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_GUI)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK kestrum_display LABELS gui)
+    endif()
+endfunction()
+
+# A static libcurl needs CURL_STATICLIB in every user and the Windows
+# libraries Schannel and Winsock live in; make sure its target carries them.
+function(kestrum_fix_curl_target)
+    if(NOT TARGET CURL::libcurl)
+        message(FATAL_ERROR "CURL::libcurl missing: is the cross-built libcurl on CMAKE_PREFIX_PATH?")
+    endif()
+    get_target_property(defs CURL::libcurl INTERFACE_COMPILE_DEFINITIONS)
+    if(NOT defs OR NOT "CURL_STATICLIB" IN_LIST defs)
+        set_property(TARGET CURL::libcurl APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS CURL_STATICLIB)
+    endif()
+    get_target_property(libs CURL::libcurl INTERFACE_LINK_LIBRARIES)
+    if(NOT libs)
+        set(libs "")
+    endif()
+    foreach(lib IN ITEMS ws2_32 crypt32 bcrypt secur32 advapi32)
+        string(FIND "${libs}" "${lib}" found)
+        if(found EQUAL -1)
+            set_property(TARGET CURL::libcurl APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${lib})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,130 @@
+// The test harness itself, on the real Win32 calls it wraps.
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct TimerHits {
+    static inline int count = 0;
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) { ++count; }
+};
+
+bool IsAbsoluteDosPath(const std::wstring& path) {
+    wchar_t full[MAX_PATH * 2];
+    const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(std::size(full)), full, nullptr);
+    return length > 0 && path == full;
+}
+
+} // namespace
+
+TEST(PumpUntil, DeliversThreadTimerTicksWhileWaiting) {
+    TimerHits::count = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &TimerHits::OnTimer);
+    ASSERT_NE(timer, 0u);
+    EXPECT_TRUE(PumpUntil([] { return TimerHits::count >= 3; }, 5000));
+    KillTimer(nullptr, timer);
+}
+
+TEST(PumpUntil, GivesUpAfterTimeoutWithLastValue) {
+    const ULONGLONG start = GetTickCount64();
+    int calls = 0;
+    EXPECT_FALSE(PumpUntil([&] { ++calls; return false; }, 200));
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    EXPECT_GE(elapsed, 200u);
+    EXPECT_LT(elapsed, 3000u);
+    EXPECT_GT(calls, 1);
+}
+
+TEST(PumpUntil, ReturnsAtOnceWhenAlreadyTrue) {
+    int calls = 0;
+    EXPECT_TRUE(PumpUntil([&] { ++calls; return true; }, 5000));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(BuildPaths, ArtifactPathIsAbsoluteAndItsFolderExists) {
+    const std::wstring path = ArtifactPath(L"probe.txt");
+    EXPECT_TRUE(IsAbsoluteDosPath(path)) << std::string(path.begin(), path.end());
+    const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TEST(BuildPaths, BinFolderHoldsThisTestExecutable) {
+    wchar_t self[MAX_PATH * 2];
+    const DWORD length = GetModuleFileNameW(nullptr, self, static_cast<DWORD>(std::size(self)));
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(CompareStringOrdinal(self, -1, BinPath(L"smoke_tests.exe").c_str(), -1, TRUE), CSTR_EQUAL);
+}
+
+TEST(ScopedTempDir, RemovesItsFolderWithContents) {
+    std::wstring path;
+    {
+        ScopedTempDir dir;
+        ASSERT_FALSE(dir.Path().empty());
+        path = dir.Path();
+        ASSERT_TRUE(CreateDirectoryW(dir.File(L"sub").c_str(), nullptr));
+        HANDLE file = CreateFileW(dir.File(L"sub\\a.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+    }
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(RunUnix, ReportsTheShellsExitStatus) {
+    const struct {
+        const wchar_t* command;
+        int status;
+    } cases[] = {
+        {L"true", 0},
+        {L"exit 3", 3},
+        {L"test \"a b\" = 'a b'", 0},
+        {L"false; exit 7", 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunUnix(c.command), c.status) << std::string(c.command, c.command + wcslen(c.command));
+    }
+}
+
+TEST(RunUnix, EndsACommandThatOverrunsItsTimeout) {
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(RunUnix(L"sleep 30", 1000), 124);
+    EXPECT_LT(GetTickCount64() - start, 10000u);
+}
+
+TEST(RunUnix, ShellQuoteKeepsAWordWhole) {
+    const std::wstring word = L"it's \"quoted\" $HOME \\ ;";
+    EXPECT_EQ(RunUnix(L"test " + ShellQuote(word) + L" = " + ShellQuote(word)), 0);
+    EXPECT_EQ(RunUnix(L"test " + ShellQuote(word) + L" = 'other'"), 1);
+}
+
+TEST(TestProcess, ReportsExitCodeOfAProgramItStarted) {
+    wchar_t system[MAX_PATH];
+    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+    TestProcess process;
+    ASSERT_TRUE(process.Start(std::wstring(system) + L"\\cmd.exe", L"/c exit 5"));
+    EXPECT_NE(process.Pid(), 0u);
+    ASSERT_TRUE(process.WaitExit(20000));
+    EXPECT_EQ(process.ExitCode(), 5u);
+}
+
+TEST(TestProcess, DestructorEndsAProgramStillRunning) {
+    wchar_t system[MAX_PATH];
+    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+    HANDLE watched = nullptr;
+    {
+        TestProcess process;
+        ASSERT_TRUE(process.Start(std::wstring(system) + L"\\cmd.exe", L"/c ping -n 60 127.0.0.1 >nul"));
+        watched = OpenProcess(SYNCHRONIZE, FALSE, process.Pid());
+        ASSERT_NE(watched, nullptr);
+        EXPECT_TRUE(process.IsRunning());
+    }
+    EXPECT_EQ(WaitForSingleObject(watched, 5000), WAIT_OBJECT_0);
+    CloseHandle(watched);
+}

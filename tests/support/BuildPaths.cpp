@@ -1,0 +1,58 @@
+#include "tests/support/BuildPaths.h"
+
+#include <windows.h>
+
+namespace testsupport {
+namespace {
+
+std::wstring WideFromUtf8(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+} // namespace
+
+std::wstring DosPathFromUnix(const std::string& unixPath) {
+    // kernel32 of Wine exports the mapping; on Windows there is none and the
+    // drive letter of Wine's default "/" mapping is the best guess.
+    using DosName = wchar_t* (*)(const char*);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto dosName = reinterpret_cast<DosName>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")));
+    if (dosName) {
+        if (wchar_t* mapped = dosName(unixPath.c_str())) {
+            std::wstring result(mapped);
+            HeapFree(GetProcessHeap(), 0, mapped);
+            return result;
+        }
+    }
+    std::wstring result = L"Z:" + WideFromUtf8(unixPath);
+    for (wchar_t& c : result) {
+        if (c == L'/') {
+            c = L'\\';
+        }
+    }
+    return result;
+}
+
+std::wstring BuildDir() {
+    static const std::wstring dir = DosPathFromUnix(KESTRUM_BUILD_DIR);
+    return dir;
+}
+
+std::wstring BinPath(const std::wstring& fileName) {
+    return BuildDir() + L"\\bin\\" + fileName;
+}
+
+std::wstring ArtifactPath(const std::wstring& fileName) {
+    const std::wstring dir = BuildDir() + L"\\artifacts";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    return dir + L"\\" + fileName;
+}
+
+} // namespace testsupport

@@ -1,0 +1,11 @@
+#pragma once
+
+// Everything the test support library offers, for tests that want it all.
+#include "tests/support/BuildPaths.h"
+#include "tests/support/ProcessList.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/ScopedTempDir.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestProcess.h"
+#include "tests/support/TopWindow.h"
+#include "tests/support/UnixCommand.h"

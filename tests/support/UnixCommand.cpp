@@ -1,0 +1,148 @@
+#include "tests/support/UnixCommand.h"
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/PumpUntil.h"
+
+#include <atomic>
+#include <string>
+
+namespace testsupport {
+namespace {
+
+// Quotes one argument the way CommandLineToArgvW splits it, which is also
+// how Wine builds a Unix program's argv from a command line.
+std::wstring QuoteArgument(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') {
+            quoted.append(backslashes * 2 + 1, L'\\');
+        } else {
+            quoted.append(backslashes, L'\\');
+        }
+        backslashes = 0;
+        quoted.push_back(c);
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted.push_back(L'"');
+    return quoted;
+}
+
+std::string ReadSmallFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    char buffer[64];
+    DWORD read = 0;
+    std::string text;
+    if (ReadFile(file, buffer, sizeof(buffer), &read, nullptr)) {
+        text.assign(buffer, read);
+    }
+    CloseHandle(file);
+    return text;
+}
+
+std::wstring Number(int value) { return std::to_wstring(value); }
+
+} // namespace
+
+std::wstring ShellQuote(const std::wstring& text) {
+    std::wstring quoted = L"'";
+    for (wchar_t c : text) {
+        if (c == L'\'') {
+            quoted += L"'\\''";
+        } else {
+            quoted.push_back(c);
+        }
+    }
+    quoted.push_back(L'\'');
+    return quoted;
+}
+
+int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
+    // The process handle Wine returns for a Unix program cannot be waited
+    // on, so the shell reports its status through a file; it is renamed into
+    // place so we never read it half written.
+    static std::atomic<unsigned> counter{0};
+    const std::string marker = "/tmp/kestrum-unix-" + std::to_string(GetCurrentProcessId()) + "-" +
+        std::to_string(counter++) + "-" + std::to_string(GetTickCount64());
+    const std::wstring wideMarker(marker.begin(), marker.end());
+    // timeout(1) ends a command that hangs, so nothing is left behind on the
+    // Unix side; it then reports 124.
+    const DWORD seconds = (timeoutMs + 999) / 1000;
+    const std::wstring script = L"timeout -k 1 " + std::to_wstring(seconds) + L" /bin/sh -c " +
+        ShellQuote(shellCommand) + L"; echo $? > " + wideMarker + L".part && mv " + wideMarker +
+        L".part " + wideMarker;
+    std::wstring commandLine = L"Z:\\bin\\sh -c " + QuoteArgument(script);
+
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+            &si, &pi)) {
+        return -1;
+    }
+    if (pi.hThread) {
+        CloseHandle(pi.hThread);
+    }
+    if (pi.hProcess) {
+        CloseHandle(pi.hProcess);
+    }
+    const std::wstring markerPath = DosPathFromUnix(marker);
+    const bool finished = PumpUntil([&] {
+        return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }, timeoutMs + 3000);
+    if (!finished) {
+        return -1;
+    }
+    const std::string text = ReadSmallFile(markerPath);
+    DeleteFileW(markerPath.c_str());
+    if (text.empty() || text[0] < '0' || text[0] > '9') {
+        return -1;
+    }
+    return std::stoi(text);
+}
+
+// No --sync: xdotool 3.20160805 then waits forever when the pointer is
+// already there. The X server handles the move before the click anyway.
+static std::wstring MoveCommand(int screenX, int screenY) {
+    return L"xdotool mousemove " + Number(screenX) + L" " + Number(screenY);
+}
+
+bool XdoMove(int screenX, int screenY) {
+    return RunUnix(MoveCommand(screenX, screenY)) == 0;
+}
+
+bool XdoClick(int screenX, int screenY, int button) {
+    return RunUnix(MoveCommand(screenX, screenY) + L" click " + Number(button)) == 0;
+}
+
+bool XdoKey(const std::wstring& keys) {
+    std::wstring command = L"xdotool key --clearmodifiers";
+    size_t at = 0;
+    while (at < keys.size()) {
+        const size_t end = keys.find(L' ', at);
+        const std::wstring key = keys.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+        if (!key.empty()) {
+            command += L" " + ShellQuote(key);
+        }
+        if (end == std::wstring::npos) {
+            break;
+        }
+        at = end + 1;
+    }
+    return RunUnix(command) == 0;
+}
+
+bool XdoWheel(int screenX, int screenY, bool up, int count) {
+    return RunUnix(MoveCommand(screenX, screenY) + L" click --repeat " + Number(count) + L" --delay 30 " +
+        Number(up ? 4 : 5)) == 0;
+}
+
+} // namespace testsupport
