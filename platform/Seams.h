@@ -1,0 +1,44 @@
+// What a person does, in one small interface: answering message boxes and
+// file dialogs, opening files and addresses, the keyboard and mouse state, the
+// clipboard, the screen's DPI scale and the clock. The real Windows behaviour
+// is the default; a test installs a subclass of RealSeams that overrides only
+// what it needs.
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <string>
+
+class RealSeams {
+public:
+    virtual ~RealSeams() = default;
+
+    virtual int MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type);
+    virtual BOOL GetOpenFileNameW(OPENFILENAMEW* request);
+    // ShellExecuteW; returns its HINSTANCE value as an integer (> 32 is success).
+    virtual INT_PTR ShellExecuteW(HWND owner, const std::wstring& verb, const std::wstring& file,
+                                  const std::wstring& parameters, const std::wstring& directory, int show);
+    virtual SHORT GetAsyncKeyState(int virtualKey);
+    virtual POINT GetCursorPos();
+    virtual bool SetClipboardText(const std::wstring& text);
+    virtual std::wstring GetClipboardText();
+    // max(1.0, effective vertical DPI of the monitor nearest the desktop / 96),
+    // falling back to the screen's logical pixels per inch; computed once.
+    virtual double DpiScale();
+    virtual DWORD GetTickCount();
+};
+
+// The seams in force. Never null.
+RealSeams& Seams();
+// Installs `seams` (not owned) or, with null, the real behaviour again.
+void SetSeams(RealSeams* seams);
+
+// Installs a test's seams for a scope.
+class ScopedSeams {
+public:
+    explicit ScopedSeams(RealSeams& seams) { SetSeams(&seams); }
+    ~ScopedSeams() { SetSeams(nullptr); }
+    ScopedSeams(const ScopedSeams&) = delete;
+    ScopedSeams& operator=(const ScopedSeams&) = delete;
+};
