@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "platform/CtlTooltip.h"
+#include "platform/ImagePixels.h"
+#include "platform/tests/CtlTestHost.h"
+#include "tests/support/TestSupport.h"
+
+using testsupport::PumpUntil;
+
+namespace {
+
+constexpr UINT kGetTipTextColor = WM_USER + 23;  // TTM_GETTIPTEXTCOLOR, missing from mingw's commctrl.h
+
+class PainterControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.rg_ChuangJianChuangKou(nullptr, nullptr, 60, 60, 320, 220, 0));
+        ShowWindow(host.Hwnd(), SW_SHOWNOACTIVATE);
+        UpdateWindow(host.Hwnd());
+        testsupport::PumpPending();
+    }
+    void TearDown() override { host.DestroyNativeWindow(); }
+
+    // True once the screen shows `color` at the painter's client point.
+    static bool ScreenShows(CPainter& painter, int x, int y, COLORREF color) {
+        POINT point{x, y};
+        ClientToScreen(painter.Hwnd(), &point);
+        RECT rect{point.x, point.y, point.x + 1, point.y + 1};
+        testsupport::ScreenImage image = testsupport::CaptureScreenRect(rect);
+        if (image.width == 0) return false;
+        uint32_t rgb = image.At(0, 0) & 0xFFFFFF;
+        return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF) == color;
+    }
+
+    CtlTestHost host;
+};
+
+TEST_F(PainterControlTest, FrameDrawnOnTheCanvasIsCopiedAndShown) {
+    CPainter& canvas = host.canvas;
+    canvas.SetBackgroundColor(0xFFFFFF);
+    canvas.SetPenColor(0x0000FF);
+    canvas.SetBrushColor(0x00FF00);
+    ASSERT_TRUE(canvas.Rectangle(10, 10, 50, 40));
+    ASSERT_TRUE(canvas.CopyTo(host.surface));
+    EXPECT_EQ(host.surface.Surface().PixelAt(30, 25), 0x00FF00u);
+    EXPECT_EQ(host.surface.Surface().PixelAt(10, 10), 0x0000FFu);
+    EXPECT_EQ(host.surface.Surface().PixelAt(70, 50), 0xFFFFFFu);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(host.surface, 30, 25, 0x00FF00); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(host.surface, 70, 50, 0xFFFFFF); }, 3000));
+    // A kept frame comes back after the window was covered and repainted.
+    RedrawWindow(host.surface.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(host.surface, 30, 25, 0x00FF00); }, 3000));
+    EXPECT_FALSE(canvas.CopyTo(canvas));
+}
+
+TEST_F(PainterControlTest, BackBufferFollowsTheWindowSize) {
+    EXPECT_EQ(host.surface.Surface().Width(), 120);
+    EXPECT_EQ(host.surface.Surface().Height(), 60);
+    host.surface.SetBackgroundColor(0x123456);
+    ASSERT_TRUE(host.surface.Move(0, 0, 200, 90));
+    EXPECT_EQ(host.surface.Surface().Width(), 200);
+    EXPECT_EQ(host.surface.Surface().Height(), 90);
+    EXPECT_EQ(host.surface.Surface().PixelAt(199, 89), 0x123456u);
+    EXPECT_EQ(host.surface.Surface().PixelAt(5, 5), 0x123456u);
+}
+
+TEST_F(PainterControlTest, WithoutAWindowNothingIsDrawnButSettingsAreKept) {
+    CPainter painter;
+    EXPECT_FALSE(painter.Rectangle(0, 0, 5, 5));
+    EXPECT_FALSE(painter.DrawText(0, 0, L"x"));
+    SIZE none = painter.TextExtent(L"some text");
+    EXPECT_EQ(none.cx, 0);
+    EXPECT_EQ(none.cy, 0);
+    painter.SetKeepDrawing(true);
+    painter.SetBackgroundColor(0x0000FF);
+    painter.SetFontText(L"Arial, 20");
+    ASSERT_TRUE(host.CreateChild(painter, 130, 150, 100, 60, 40));
+    EXPECT_EQ(painter.Surface().PixelAt(30, 20), 0x0000FFu);
+    SIZE extent = painter.TextExtent(L"some text");
+    EXPECT_GT(extent.cx, 0);
+    // The control's font (20 points) is the one measured.
+    EXPECT_GT(extent.cy, host.surface.TextExtent(L"some text").cy);
+}
+
+TEST_F(PainterControlTest, CopiesShareTheSurface) {
+    CPainter copy(host.surface);
+    EXPECT_EQ(copy.Hwnd(), host.surface.Hwnd());
+    copy.SetBackgroundColor(0x00FFFF);
+    EXPECT_EQ(host.surface.Surface().PixelAt(1, 1), 0x00FFFFu);
+    EXPECT_TRUE(copy.rg_ShiFouXiangDeng(host.surface));
+}
+
+TEST_F(PainterControlTest, DrawingWithoutBackBufferShowsAtOnceAndIsNotKept) {
+    CPainter direct;
+    ASSERT_TRUE(host.CreateChild(direct, 131, 150, 100, 60, 40));
+    UpdateWindow(direct.Hwnd());  // the first paint would wipe what is drawn before it
+    direct.SetBackgroundColor(0xFFFFFF);
+    direct.SetBrushColor(0xFF0000);
+    direct.SetPenColor(0xFF0000);
+    ASSERT_TRUE(direct.Rectangle(0, 0, 60, 40));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 20, 0xFF0000); }, 3000));
+    RedrawWindow(direct.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 20, 0xFFFFFF); }, 3000));
+}
+
+TEST_F(PainterControlTest, SuspendedRedrawShowsNothingUntilResumed) {
+    CPainter& surface = host.surface;
+    surface.SetBackgroundColor(0xFFFFFF);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShows(surface, 20, 20, 0xFFFFFF); }, 3000));
+    surface.SuspendRedraw();
+    EXPECT_TRUE(surface.RedrawSuspended());
+    surface.SetBrushColor(0x0000FF);
+    surface.SetPenColor(0x0000FF);
+    surface.Rectangle(0, 0, 120, 60);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(ScreenShows(surface, 20, 20, 0xFFFFFF));
+    surface.ResumeRedraw();
+    EXPECT_FALSE(surface.RedrawSuspended());
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(surface, 20, 20, 0x0000FF); }, 3000));
+}
+
+TEST_F(PainterControlTest, BitmapsBlendOrCopyOnThePainter) {
+    PixelBuffer clear{8, 8, std::vector<uint32_t>(64, 0x00FF0000)};
+    UniqueBitmap bitmap = BitmapFromPixels(clear);
+    host.surface.SetBackgroundColor(0xFFFFFF);
+    ASSERT_TRUE(host.surface.DrawBitmap(bitmap.Get(), 0, 0));
+    EXPECT_EQ(host.surface.Surface().PixelAt(4, 4), 0xFFFFFFu);
+    ASSERT_TRUE(host.surface.CopyBitmap(bitmap.Get(), 0, 0, 16, 16));
+    EXPECT_EQ(host.surface.Surface().PixelAt(12, 12), 0x0000FFu);
+}
+
+TEST_F(PainterControlTest, TooltipGoesThroughTheComponentsTooltipControl) {
+    EXPECT_EQ(host.TooltipWindow(), nullptr);
+    ASSERT_TRUE(host.surface.SetTooltip(L"hover text"));
+    HWND tooltip = host.TooltipWindow();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(ToolTooltip(host, host.surface.Hwnd()), L"hover text");
+    ASSERT_TRUE(host.surface.SetTooltip(L"changed"));
+    EXPECT_EQ(host.TooltipWindow(), tooltip);
+    EXPECT_EQ(ToolTooltip(host, host.surface.Hwnd()), L"changed");
+    ASSERT_TRUE(host.surface.SetTooltip(L""));
+    EXPECT_EQ(ToolTooltip(host, host.surface.Hwnd()), L"");
+    EXPECT_TRUE(SetTooltipTextColor(host, 0x008000));
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageW(tooltip, kGetTipTextColor, 0, 0)), 0x008000u);
+
+    // A tooltip set before the window exists is applied at creation.
+    CPainter early;
+    early.SetTooltip(L"early");
+    ASSERT_TRUE(host.CreateChild(early, 132, 0, 0, 20, 20));
+    EXPECT_EQ(ToolTooltip(host, early.Hwnd()), L"early");
+    // A painter inside the picture box uses its nearest component's control.
+    ASSERT_TRUE(host.toolbarPainter.SetTooltip(L"in the tool bar"));
+    EXPECT_EQ(ToolTooltip(host, host.toolbarPainter.Hwnd()), L"in the tool bar");
+}
+
+TEST_F(PainterControlTest, PointerShapeOverTheClientArea) {
+    host.surface.SetPointer(IDC_HAND);
+    LRESULT handled = SendMessageW(host.surface.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(host.surface.Hwnd()),
+                                   MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(handled, TRUE);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+}
+
+}  // namespace
