@@ -1,0 +1,13 @@
+#include "app/ProgramWideObjects.h"
+
+#include "platform/AppProgramTexts.h"
+
+void ConstructProgramWideObjects() {
+    rg_RuanJianBiaoTi();
+    rg_ShiYongShuoMingWenBen();
+    // The libraries' own program-wide objects (the settings store, the
+    // stopwatch, the last chosen path, the window and tray helpers' objects,
+    // the clock table, the pool lock, the code-page table) are namespace-scope
+    // statics of their folders: built empty before wWinMain in link order and
+    // destroyed in reverse after it returns.
+}

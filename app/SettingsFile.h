@@ -1,0 +1,15 @@
+// Where the program's settings file lives, and the start method's one call
+// that loads it into the program-wide settings store.
+#pragma once
+
+#include <string>
+
+inline constexpr wchar_t kSettingsFileName[] = L"软件配置.ini";
+
+// The running executable's folder, with its trailing backslash, followed by
+// the settings file's name; independent of the working directory.
+std::wstring SettingsFilePath();
+
+// Loads the program-wide settings store from path, taking the file as
+// UTF-16LE; a missing file leaves the store empty. Its result is not looked at.
+void LoadProgramSettings(const std::wstring& path);

@@ -1,0 +1,153 @@
+// Kestrum.exe as a user meets it: it starts, shows its main window and
+// closes cleanly.
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr wchar_t kMainTitle[] =
+    L"Orvane·Kestrum v[版本名称] - 可以拖放exe文件到程序路径框，或者直接拖到列表，列表中exe双击运行，右击打开目录";
+constexpr DWORD kStartTimeoutMs = 30000;
+
+std::string Narrow(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
+    std::vector<unsigned char> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart < (64 << 20)) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
+            read = 0;
+        }
+        bytes.resize(read);
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+uint32_t BigEndian32(const std::vector<unsigned char>& bytes, size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+        uint32_t{bytes[at + 3]};
+}
+
+// Each run gets its own copy: the program keeps its files beside itself.
+class KestrumRun : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.Path().empty());
+        exe_ = dir_.File(L"Kestrum.exe");
+        ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
+            << Narrow(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
+    }
+
+    ScopedTempDir dir_;
+    std::wstring exe_;
+    TestProcess process_;
+};
+
+} // namespace
+
+TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
+    ASSERT_TRUE(process_.Start(exe_, L"", dir_.Path())) << GetLastError();
+
+    HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
+    ASSERT_NE(window, nullptr) << "no main window within " << kStartTimeoutMs << " ms";
+    EXPECT_EQ(WindowTitle(window), kMainTitle) << Narrow(WindowTitle(window));
+
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(window, &client));
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(client.right - client.left, MulDiv(1103, dpi, 96));
+    EXPECT_EQ(client.bottom - client.top, MulDiv(664, dpi, 96));
+    EXPECT_EQ(GetParent(window), nullptr);
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION);
+
+    ASSERT_TRUE(SaveWindowPng(window, L"kestrum-start.png"));
+    const std::vector<unsigned char> png = ReadFileBytes(ArtifactPath(L"kestrum-start.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png[1], 'P');
+    EXPECT_EQ(png[2], 'N');
+    EXPECT_EQ(png[3], 'G');
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(BigEndian32(png, 16), static_cast<uint32_t>(frame.right - frame.left));
+    EXPECT_EQ(BigEndian32(png, 20), static_cast<uint32_t>(frame.bottom - frame.top));
+
+    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(process_.WaitExit(10000)) << "still running 10 s after WM_CLOSE";
+    EXPECT_EQ(process_.ExitCode(), 0u);
+    EXPECT_TRUE(PumpUntil([&] { return FindProcessesByImage(exe_).empty(); }, 5000))
+        << "a Kestrum process is left";
+}
+
+TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
+    const std::vector<unsigned char> image = ReadFileBytes(exe_);
+    ASSERT_GT(image.size(), sizeof(IMAGE_DOS_HEADER));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
+    ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);
+    ASSERT_LT(static_cast<size_t>(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS64), image.size());
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(image.data() + dos->e_lfanew);
+    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+    EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+
+    HMODULE module = LoadLibraryExW(exe_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(100), RT_GROUP_ICON), nullptr);
+    HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(manifest, nullptr);
+    const char* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+    const std::string manifestText(text, SizeofResource(module, manifest));
+    for (const char* needle : {"True/PM", "PerMonitorV2,PerMonitor", "Microsoft.Windows.Common-Controls",
+             "asInvoker"}) {
+        EXPECT_NE(manifestText.find(needle), std::string::npos) << needle;
+    }
+    FreeLibrary(module);
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe_.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<unsigned char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(exe_.c_str(), 0, size, info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(3, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    const struct {
+        const wchar_t* key;
+        const wchar_t* value;
+    } strings[] = {
+        {L"\\StringFileInfo\\080404b0\\FileVersion", L"1.3.0.0"},
+        {L"\\StringFileInfo\\080404b0\\ProductVersion", L"1.3.0.0"},
+        {L"\\StringFileInfo\\080404b0\\ProductName", L"Kestrum"},
+    };
+    for (const auto& s : strings) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(VerQueryValueW(info.data(), s.key, reinterpret_cast<void**>(&value), &length)) << Narrow(s.key);
+        EXPECT_EQ(std::wstring(value), s.value) << Narrow(s.key);
+    }
+}
