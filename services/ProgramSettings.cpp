@@ -1,0 +1,7 @@
+#include "services/ProgramSettings.h"
+
+namespace rg_Orvane_MingLingJi {
+
+rg_OrvaneMFCZuJianPeiZhiLei rg_QuanJuPeiZhi;
+
+}  // namespace rg_Orvane_MingLingJi
