@@ -177,6 +177,16 @@ TEST(ImageDecode, BadBytesGiveNoBitmap) {
     EXPECT_FALSE(DecodeImage(nullptr, 10));
 }
 
+TEST(ImageDecode, RcdataResourceIsDecoded) {
+    UniqueBitmap bitmap = DecodeImageResource(600);  // TestResources.rc
+    ASSERT_TRUE(bitmap);
+    PixelBuffer pixels = ReadPixels32(bitmap.Get());
+    ASSERT_EQ(pixels.width, 2);
+    ASSERT_EQ(pixels.height, 1);
+    EXPECT_EQ(pixels.At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(pixels.At(1, 0), 0xFF00FF00u);
+}
+
 TEST(ImageDecode, MissingResourceGivesNoBitmap) {
     EXPECT_FALSE(DecodeImageResource(32001));
     EXPECT_TRUE(EnsureGdiplus());
