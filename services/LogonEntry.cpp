@@ -13,9 +13,12 @@ const wchar_t kRunKeyPath[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Ru
 
 namespace {
 
+// At most MAX_PATH - 1 characters. Windows cuts a longer path and ends it
+// with a zero; older systems (and Wine) fill the whole buffer without one.
 std::wstring OwnExecutable() {
     wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH - 1);
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    path[MAX_PATH - 1] = L'\0';
     return path;
 }
 

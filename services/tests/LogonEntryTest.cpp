@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestProcess.h"
+
 namespace {
 
 using namespace rg_Orvane_MingLingJi;
@@ -152,6 +155,26 @@ TEST_F(LogonEntry, RemoveFallsBackToAKeyOfThatName) {
     std::wstring path = L"C:\\x.exe", entry = name;
     EXPECT_TRUE(rg_CaoZuoXiTongQiDongXiang(0, L"", path, entry));
     EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, (kRun + L"\\" + name).c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+// The own executable's path may be 259 characters long and is taken whole:
+// the own-executable case runs again in a copy of this program at such a path.
+TEST_F(LogonEntry, OwnExecutableOfTheLongestPathIsTakenWhole) {
+    wchar_t own[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, own, MAX_PATH), 0u);
+    testsupport::ScopedTempDir dir;
+    const std::wstring exe = L"\\services_tests.exe";
+    const size_t fixed = dir.Path().size() + 1 + exe.size();
+    ASSERT_LT(fixed, 259u - 1);
+    const std::wstring folder = dir.File(std::wstring(259 - fixed, L'k'));
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring copy = folder + exe;
+    ASSERT_EQ(copy.size(), 259u);
+    ASSERT_TRUE(CopyFileW(own, copy.c_str(), TRUE));
+    testsupport::TestProcess child;
+    ASSERT_TRUE(child.Start(copy, L"--gtest_filter=LogonEntry.EmptyPathAndNameMeanTheOwnExecutable"));
+    ASSERT_TRUE(child.WaitExit(60000));
+    EXPECT_EQ(child.ExitCode(), 0u);
 }
 
 }  // namespace
