@@ -37,7 +37,8 @@ int64_t UnixTimeSeconds() {
     ULARGE_INTEGER ticks;
     ticks.LowPart = fileTime.dwLowDateTime;
     ticks.HighPart = fileTime.dwHighDateTime;
-    int64_t seconds = static_cast<int64_t>(ticks.QuadPart / 10000000ULL) - 11644473600LL;
+    // 100 ns units, rounded to the nearest second.
+    int64_t seconds = static_cast<int64_t>((ticks.QuadPart + 5000000ULL) / 10000000ULL) - 11644473600LL;
     TIME_ZONE_INFORMATION zone;
     GetTimeZoneInformation(&zone);
     return seconds + static_cast<int64_t>(zone.Bias) * 60;

@@ -11,6 +11,6 @@ bool RandomSeeded();
 // seeds with the tick count on first use.
 int32_t RandomBetween(int32_t a, int32_t b);
 
-// Seconds since 1970 from the local clock and the standard time-zone bias
-// (no daylight bias).
+// Seconds since 1970, rounded to the nearest second, from the local clock and
+// the standard time-zone bias (no daylight bias).
 int64_t UnixTimeSeconds();
