@@ -185,31 +185,37 @@ BENCHMARK_OPTIONS=(
 
 # Registry settings of the prefix, written as a UTF-16LE .reg file:
 # - FontSubstitutes: the window fonts ask for "微软雅黑", which Wine lacks;
-# - a CJK font linked to Tahoma, so captions and dialogs show Chinese text;
+# - Wine's own captions and message boxes in the CJK font, so they show
+#   Chinese text: Wine's Tahoma has no CJK glyphs, font links did not take
+#   effect here, and Wine's font set-up rewrites the "MS Shell Dlg"
+#   substitute, so the window metrics name the face directly;
 # - Wine draws window frames itself and manages its windows alone: Xvfb has
 #   no window manager, and Wine would wait 2 s for one on every hide or
 #   destroy of a managed window;
 # - no crash dialog: under Xvfb nobody would close it and a crashing test
 #   would hang until its time-out.
 # Bump PREFIX_CONFIG when this changes; existing prefixes then re-import it.
-PREFIX_CONFIG=3
+PREFIX_CONFIG=4
 write_prefix_reg() {
     python3 - "$1" <<'PY'
 import sys
 
-def multi_sz(*items):
-    data = "".join(i + "\0" for i in items) + "\0"
-    return "hex(7):" + ",".join("%02x" % b for b in data.encode("utf-16-le"))
+def log_font(weight, face):
+    # A LOGFONTW: 9 pt at 96 dpi, variable pitch, Swiss family.
+    import struct
+    data = struct.pack("<lllll8B", -12, 0, 0, 0, weight, 0, 0, 0, 1, 0, 0, 0, 0x22)
+    data += face.encode("utf-16-le").ljust(64, b"\0")
+    return "hex:" + ",".join("%02x" % b for b in data)
 
-cjk = multi_sz("NotoSansCJK-Regular.ttc,Noto Sans CJK SC")
 lines = [
     "Windows Registry Editor Version 5.00", "",
     r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]",
     '"微软雅黑"="Noto Sans CJK SC"',
     '"Microsoft YaHei"="Noto Sans CJK SC"', "",
-    r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]",
-    '"Tahoma"=' + cjk,
-    '"Microsoft Sans Serif"=' + cjk, "",
+    r"[HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics]",
+    '"CaptionFont"=' + log_font(700, "Noto Sans CJK SC"),
+    '"SmCaptionFont"=' + log_font(400, "Noto Sans CJK SC"),
+    '"MessageFont"=' + log_font(400, "Noto Sans CJK SC"), "",
     r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]",
     '"Decorated"="N"',
     '"Managed"="N"', "",
