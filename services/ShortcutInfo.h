@@ -8,13 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Object.h"
-
-// The object model's extended object base; it adds no members.
-class rg_KuoZhanDuiXiangLei : public Generated<rg_KuoZhanDuiXiangLei, CBaseObject> {
-public:
-    static constexpr char kClassName[] = "rg_KuoZhanDuiXiangLei";
-};
+#include "base/ExtendedObject.h"
 
 namespace rg_OrvaneMingLingJi_ChangYongJiChengLei {
 
