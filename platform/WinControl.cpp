@@ -135,6 +135,15 @@ void CWinControl::AttachWindow(HWND hwnd) {
     m_state->events = this;
 }
 
+// WM_NCDESTROY, the last message: once it is handled, the state the copies
+// share forgets the window.
+LRESULT CWinControl::HandleFinalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    NativeWindowState* state = m_state;
+    LRESULT result = HandleMessage(hwnd, message, wParam, lParam);
+    if (state->hwnd == hwnd) state->hwnd = nullptr;
+    return result;
+}
+
 LRESULT CALLBACK CWinControl::WindowThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     try {
         CWinControl* control = nullptr;
@@ -148,10 +157,7 @@ LRESULT CALLBACK CWinControl::WindowThunk(HWND hwnd, UINT message, WPARAM wParam
         if (!control) return DefWindowProcW(hwnd, message, wParam, lParam);
         if (message == WM_NCDESTROY) {
             SetWindowLongPtrW(hwnd, 0, 0);
-            NativeWindowState* state = control->m_state;
-            LRESULT result = control->HandleMessage(hwnd, message, wParam, lParam);
-            if (state->hwnd == hwnd) state->hwnd = nullptr;
-            return result;
+            return control->HandleFinalMessage(hwnd, message, wParam, lParam);
         }
         return control->HandleMessage(hwnd, message, wParam, lParam);
     } catch (...) {
@@ -167,10 +173,7 @@ LRESULT CALLBACK CWinControl::SubclassThunk(HWND hwnd, UINT message, WPARAM wPar
         if (message == WM_NCDESTROY) {
             RemoveWindowSubclass(hwnd, SubclassThunk, kSubclassId);
             RemovePropW(hwnd, kControlProperty);
-            NativeWindowState* state = control->m_state;
-            LRESULT result = control->HandleMessage(hwnd, message, wParam, lParam);
-            if (state->hwnd == hwnd) state->hwnd = nullptr;
-            return result;
+            return control->HandleFinalMessage(hwnd, message, wParam, lParam);
         }
         return control->HandleMessage(hwnd, message, wParam, lParam);
     } catch (...) {

@@ -184,6 +184,7 @@ private:
     static LRESULT CALLBACK SubclassThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                           DWORD_PTR refData) noexcept;
     LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleFinalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool RaiseStandardEvents(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void ShareState(kestrum_detail::NativeWindowState* state);
     void ReleaseState();
