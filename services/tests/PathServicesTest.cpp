@@ -11,6 +11,7 @@
 #include "services/FileDialog.h"
 #include "services/FolderListing.h"
 #include "services/WindowHelpers.h"
+#include "tests/support/MessageBoxSeams.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/UnixCommand.h"
 
@@ -110,23 +111,11 @@ TEST_F(PathServices, ListingTable) {
 }
 
 // Answers the folder question and holds Ctrl as a test says.
-class DropSeams : public RealSeams {
+class DropSeams : public testsupport::MessageBoxSeams {
 public:
-    int answer = IDYES;
+    DropSeams() { answer = IDYES; }
     bool ctrlDown = false;
-    int questions = 0;
-    HWND owner = nullptr;
-    std::wstring text, caption;
-    UINT type = 0;
 
-    int MessageBoxW(HWND ownerWindow, const std::wstring& message, const std::wstring& boxCaption, UINT boxType) override {
-        ++questions;
-        owner = ownerWindow;
-        text = message;
-        caption = boxCaption;
-        type = boxType;
-        return answer;
-    }
     SHORT GetAsyncKeyState(int key) override {
         return key == VK_CONTROL && ctrlDown ? static_cast<SHORT>(0x8000) : 0;
     }
@@ -138,7 +127,7 @@ TEST_F(PathServices, DropWithYesListsEachFolderOnceAskedAndKeepsTheFile) {
     ScopedSeams scope(seams);
     std::wstring text;
     rg_TuoFangLuJingZhuanWenBen(text, {root, other + L"\\x.dat", two}, L"*.exe", nullptr);
-    EXPECT_EQ(seams.questions, 1);
+    EXPECT_EQ(seams.boxes, 1);
     EXPECT_EQ(seams.text,
               L"你的拖放中存在目录，请选择操作：\r\n\r\n选【是】读取目录下的文件\r\n选【否】读取目录及子目录下文件\r\n"
               L"选【取消】忽略目录");
@@ -171,7 +160,7 @@ TEST_F(PathServices, DropWithCancelKeepsOnlyTheFiles) {
         ScopedSeams scope(seams);
         std::wstring text = L"first";
         rg_TuoFangLuJingZhuanWenBen(text, {root, other + L"\\x.dat", two, root + L"\\c.txt"}, L"*.*", nullptr);
-        EXPECT_EQ(seams.questions, 1);
+        EXPECT_EQ(seams.boxes, 1);
         EXPECT_EQ(text, L"first\r\n" + other + L"\\x.dat\r\n" + root + L"\\c.txt");
     }
 }
@@ -191,7 +180,7 @@ TEST_F(PathServices, DropOfFilesOnlyAsksNothingAndIgnoresPatterns) {
     ScopedSeams scope(seams);
     std::wstring text;
     rg_TuoFangLuJingZhuanWenBen(text, {other + L"\\x.dat", root + L"\\c.txt"}, L"*.exe", nullptr);
-    EXPECT_EQ(seams.questions, 0);
+    EXPECT_EQ(seams.boxes, 0);
     EXPECT_EQ(text, other + L"\\x.dat\r\n" + root + L"\\c.txt");
 }
 
@@ -201,7 +190,7 @@ TEST_F(PathServices, UnreadablePathCountsAsFolder) {
     ScopedSeams scope(seams);
     std::wstring text;
     rg_TuoFangLuJingZhuanWenBen(text, {root + L"\\missing", other + L"\\x.dat"}, L"*.*", nullptr);
-    EXPECT_EQ(seams.questions, 1);
+    EXPECT_EQ(seams.boxes, 1);
     EXPECT_EQ(text, other + L"\\x.dat");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Seams.h"
 #include "platform/WinForm.h"
 #include "services/ProgramSettings.h"
+#include "tests/support/MessageBoxSeams.h"
 #include "tests/support/PumpUntil.h"
 
 namespace {
@@ -129,23 +130,6 @@ TEST_F(TrayHelpers, WindowlessFormFlipsItsVisibleState) {
     EXPECT_EQ(form.Visible(), before);
 }
 
-class CloseAnswer : public RealSeams {
-public:
-    int answer = IDCANCEL;
-    int asked = 0;
-    HWND owner = nullptr;
-    std::wstring text, caption;
-    UINT type = 0;
-    int MessageBoxW(HWND boxOwner, const std::wstring& message, const std::wstring& boxCaption, UINT boxType) override {
-        ++asked;
-        owner = boxOwner;
-        text = message;
-        caption = boxCaption;
-        type = boxType;
-        return answer;
-    }
-};
-
 class ClosingCounter : public Generated<ClosingCounter, CBaseObject> {
 public:
     static constexpr char kClassName[] = "ClosingCounter";
@@ -161,11 +145,12 @@ TEST_F(TrayHelpers, RightClickAsksAndClosesThroughTheNormalPath) {
     ClosingCounter counter;
     form.Closing.Bind<&ClosingCounter::OnClosing>(&counter);
     Place(form, L"tray");
-    CloseAnswer seams;
+    testsupport::MessageBoxSeams seams;
+    seams.answer = IDCANCEL;
     ScopedSeams scope(seams);
 
     rg_ChuLiTuoPanShiJian(form, 3);
-    EXPECT_EQ(seams.asked, 1);
+    EXPECT_EQ(seams.boxes, 1);
     EXPECT_EQ(seams.owner, form.Hwnd());
     EXPECT_EQ(seams.text, L"确定要关闭吗？");
     EXPECT_EQ(seams.caption, L"Kestrum 守护");

@@ -7,6 +7,7 @@
 
 #include "platform/Seams.h"
 #include "platform/WinForm.h"
+#include "tests/support/MessageBoxSeams.h"
 
 namespace {
 
@@ -180,26 +181,11 @@ TEST(WindowHelpers, WindowRectangles) {
     DestroyWindow(parent);
 }
 
-class MessageSeams : public RealSeams {
-public:
-    int boxes = 0;
-    HWND owner = reinterpret_cast<HWND>(1);
-    std::wstring text, caption;
-    UINT type = 0;
-    int MessageBoxW(HWND boxOwner, const std::wstring& message, const std::wstring& boxCaption, UINT boxType) override {
-        ++boxes;
-        owner = boxOwner;
-        text = message;
-        caption = boxCaption;
-        type = boxType;
-        return IDOK;
-    }
-};
-
 TEST(WindowHelpers, TitleHintWithoutMainWindowTellsTheUser) {
     rg_ZhuChuangKouZhiZhen = nullptr;
     rg_YuanBiaoTi.clear();
-    MessageSeams seams;
+    testsupport::MessageBoxSeams seams;
+    seams.owner = reinterpret_cast<HWND>(1);  // not null until a box is shown
     ScopedSeams scope(seams);
     rg_SheZhiBiaoTiTiShi(L"hint", L"5");
     EXPECT_EQ(seams.boxes, 1);
@@ -216,7 +202,7 @@ TEST(WindowHelpers, TitleHintTable) {
     form.SetText(L"Kestrum");
     rg_ZhuChuangKouZhiZhen = &form;
     rg_YuanBiaoTi.clear();
-    MessageSeams seams;
+    testsupport::MessageBoxSeams seams;
     ScopedSeams scope(seams);
     struct Case {
         std::wstring hint, seconds, title;
