@@ -3,7 +3,7 @@
 
 #include "app/ProgramWideObjects.h"
 #include "app/StartupClass.h"
-#include "platform/AppFrame.h"
+#include "platform/app/AppFrame.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     AppFrameSetup setup;

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/AppFrame.h"
-#include "platform/PendingException.h"
+#include "platform/app/AppFrame.h"
+#include "platform/system/PendingException.h"
 
 namespace {
 

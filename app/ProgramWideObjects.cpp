@@ -1,6 +1,6 @@
 #include "app/ProgramWideObjects.h"
 
-#include "platform/AppProgramTexts.h"
+#include "platform/app/AppProgramTexts.h"
 
 void ConstructProgramWideObjects() {
     rg_RuanJianBiaoTi();

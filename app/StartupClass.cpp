@@ -5,8 +5,8 @@
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
 #include "app/UsageText.h"
-#include "platform/AppProgramTexts.h"
-#include "platform/BoundFunctions.h"
+#include "platform/app/AppProgramTexts.h"
+#include "platform/system/BoundFunctions.h"
 
 int rg_startup_class::rg_QiDong() {
     // A missing library or function throws; the start-up guard reports it.

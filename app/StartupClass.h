@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "platform/AppProgramClasses.h"
+#include "platform/app/AppProgramClasses.h"
 
 class rg_startup_class : public Generated<rg_startup_class, rg_ChuangKouChengXuLei> {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/Object.h"
-#include "text/Mutex.h"
+#include "base/Mutex.h"
 
 namespace rg_Orvane_MingLingJi {
 

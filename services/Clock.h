@@ -11,7 +11,7 @@
 
 #include "base/Event.h"
 #include "base/Object.h"
-#include "text/Mutex.h"
+#include "base/Mutex.h"
 
 namespace rg_Orvane_MingLingJi {
 

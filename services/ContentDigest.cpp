@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/BoundFunctions.h"
+#include "platform/system/BoundFunctions.h"
 
 namespace rg_Orvane_MingLingJi {
 

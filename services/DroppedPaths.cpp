@@ -1,6 +1,6 @@
 #include "services/DroppedPaths.h"
 
-#include "platform/WinDialogs.h"
+#include "platform/win/WinDialogs.h"
 #include "services/FolderListing.h"
 #include "services/WindowHelpers.h"
 #include "text/PathParts.h"

@@ -1,7 +1,7 @@
 #include "services/FileDialog.h"
 
-#include "platform/WinControl.h"
-#include "platform/WinDialogs.h"
+#include "platform/win/WinControl.h"
+#include "platform/win/WinDialogs.h"
 #include "services/PatternPieces.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/UniqueHandle.h"
+#include "platform/system/UniqueHandle.h"
 #include "services/PatternPieces.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/Seams.h"
+#include "platform/system/Seams.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -8,7 +8,7 @@
 
 #include "base/Event.h"
 #include "base/Object.h"
-#include "platform/WinControl.h"
+#include "platform/win/WinControl.h"
 #include "services/Clock.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/Seams.h"
-#include "platform/WinWebAddress.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinWebAddress.h"
 #include "text/TextCommands.h"
 
 namespace rg_Orvane_MingLingJi {

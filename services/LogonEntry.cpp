@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/UniqueHandle.h"
+#include "platform/system/UniqueHandle.h"
 #include "text/PathParts.h"
 
 namespace rg_Orvane_MingLingJi {

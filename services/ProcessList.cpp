@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/BoundFunctions.h"
+#include "platform/system/BoundFunctions.h"
 
 namespace rg_Orvane_MingLingJi {
 namespace {

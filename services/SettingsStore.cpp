@@ -1,7 +1,7 @@
 #include "services/SettingsStore.h"
 
 #include "base/ByteBuffer.h"
-#include "platform/WinWait.h"
+#include "platform/app/WinWait.h"
 #include "services/ContentDigest.h"
 #include "services/FileReplace.h"
 #include "text/Charset.h"

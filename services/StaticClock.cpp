@@ -1,8 +1,8 @@
 #include "services/StaticClock.h"
 
 #include "base/Random.h"
-#include "platform/BoundFunctions.h"
-#include "platform/Seams.h"
+#include "platform/system/BoundFunctions.h"
+#include "platform/system/Seams.h"
 #include "services/Clock.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -1,6 +1,6 @@
 #include "services/Stopwatch.h"
 
-#include "platform/Seams.h"
+#include "platform/system/Seams.h"
 #include "services/DurationText.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "platform/CtlEdit.h"
+#include "platform/controls/CtlEdit.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -1,7 +1,7 @@
 #include "services/ThreadPool.h"
 
 #include "base/Random.h"
-#include "platform/BoundFunctions.h"
+#include "platform/system/BoundFunctions.h"
 
 namespace rg_Orvane_MingLingJi {
 

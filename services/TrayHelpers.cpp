@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/AppProgramTexts.h"
-#include "platform/WinDialogs.h"
-#include "platform/WinForm.h"
-#include "platform/WinWait.h"
+#include "platform/app/AppProgramTexts.h"
+#include "platform/win/WinDialogs.h"
+#include "platform/win/WinForm.h"
+#include "platform/app/WinWait.h"
 #include "services/ProgramSettings.h"
 #include "services/WindowHelpers.h"
 #include "text/PathParts.h"

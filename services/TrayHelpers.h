@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/UniqueHandle.h"
+#include "platform/system/UniqueHandle.h"
 
 class CWinForm;
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/AppFrame.h"
-#include "platform/Seams.h"
-#include "platform/WinForm.h"
-#include "platform/WinWait.h"
+#include "platform/app/AppFrame.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
+#include "platform/app/WinWait.h"
 #include "text/TextCommands.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -9,7 +9,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Object.h"
-#include "text/Mutex.h"
+#include "base/Mutex.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "text/Mutex.h"
+#include "base/Mutex.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/UsageText.h"
-#include "platform/AppProgramTexts.h"
-#include "platform/BoundFunctions.h"
-#include "platform/Seams.h"
+#include "platform/app/AppProgramTexts.h"
+#include "platform/system/BoundFunctions.h"
+#include "platform/system/Seams.h"
 
 namespace {
 

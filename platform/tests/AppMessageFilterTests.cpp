@@ -1,4 +1,4 @@
-#include "platform/AppMessageFilter.h"
+#include "platform/app/AppMessageFilter.h"
 
 #include <gtest/gtest.h>
 

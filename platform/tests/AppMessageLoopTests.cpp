@@ -1,12 +1,12 @@
-#include "platform/AppMessageLoop.h"
+#include "platform/app/AppMessageLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "platform/AppProgramClasses.h"
-#include "platform/Seams.h"
+#include "platform/app/AppProgramClasses.h"
+#include "platform/system/Seams.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/AppStartGuard.h"
+#include "platform/app/AppStartGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "base/RuntimeException.h"
-#include "platform/AppProgramClasses.h"
+#include "platform/app/AppProgramClasses.h"
 
 namespace apptest {
 

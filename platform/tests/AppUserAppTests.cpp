@@ -1,10 +1,10 @@
-#include "platform/AppUserApp.h"
+#include "platform/app/AppUserApp.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/AppProgramClasses.h"
+#include "platform/app/AppProgramClasses.h"
 
 namespace apptest {
 

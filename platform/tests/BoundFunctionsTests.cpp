@@ -1,4 +1,4 @@
-#include "platform/BoundFunctions.h"
+#include "platform/system/BoundFunctions.h"
 
 #include <gtest/gtest.h>
 

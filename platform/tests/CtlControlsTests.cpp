@@ -4,8 +4,8 @@
 #include <commctrl.h>
 #include <richedit.h>
 
-#include "platform/CtlTooltip.h"
-#include "platform/FontTextExtent.h"
+#include "platform/win/CtlTooltip.h"
+#include "platform/win/FontTextExtent.h"
 #include "platform/tests/CtlTestHost.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/CtlEdit.h"
-#include "platform/CtlLabel.h"
-#include "platform/CtlLink.h"
-#include "platform/CtlPictureBox.h"
-#include "platform/CtlRichEdit.h"
-#include "platform/CtlTimer.h"
-#include "platform/PainterControl.h"
-#include "platform/Seams.h"
-#include "platform/WinComponent.h"
+#include "platform/controls/CtlEdit.h"
+#include "platform/controls/CtlLabel.h"
+#include "platform/controls/CtlLink.h"
+#include "platform/controls/CtlPictureBox.h"
+#include "platform/controls/CtlRichEdit.h"
+#include "platform/controls/CtlTimer.h"
+#include "platform/controls/PainterControl.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinComponent.h"
 
 class CtlTestHost : public Generated<CtlTestHost, rg_ZuJianBuJuQi> {
 public:

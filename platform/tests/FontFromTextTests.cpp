@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FontFromText.h"
+#include "platform/paint/FontFromText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageDecode.h"
-#include "platform/ImagePixels.h"
+#include "platform/paint/ImageDecode.h"
+#include "platform/paint/ImagePixels.h"
 
 namespace {
 

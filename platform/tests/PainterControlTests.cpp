@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/CtlTooltip.h"
-#include "platform/ImagePixels.h"
+#include "platform/win/CtlTooltip.h"
+#include "platform/paint/ImagePixels.h"
 #include "platform/tests/CtlTestHost.h"
 #include "tests/support/TestSupport.h"
 

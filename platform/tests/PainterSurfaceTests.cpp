@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ImagePixels.h"
-#include "platform/PainterSurface.h"
+#include "platform/paint/ImagePixels.h"
+#include "platform/paint/PainterSurface.h"
 
 namespace {
 

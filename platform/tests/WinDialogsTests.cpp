@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Seams.h"
-#include "platform/WinDialogs.h"
-#include "platform/WinForm.h"
-#include "platform/WinWebAddress.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinDialogs.h"
+#include "platform/win/WinForm.h"
+#include "platform/win/WinWebAddress.h"
 #include "tests/support/TestSupport.h"
 
 using namespace testsupport;

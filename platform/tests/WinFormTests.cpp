@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/WinForm.h"
-#include "platform/WinMessages.h"
-#include "platform/WinWait.h"
+#include "platform/win/WinForm.h"
+#include "platform/win/WinMessages.h"
+#include "platform/app/WinWait.h"
 #include "tests/support/TestSupport.h"
 
 using namespace testsupport;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WinControl.h"
+#include "platform/win/WinControl.h"
 #include "services/HoverTracker.h"
 #include "tests/support/PumpUntil.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Seams.h"
+#include "platform/system/Seams.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Seams.h"
-#include "platform/WinForm.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
 #include "services/DroppedPaths.h"
 #include "services/FileDialog.h"
 #include "services/FolderListing.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Seams.h"
-#include "platform/WinForm.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AppProgramTexts.h"
-#include "platform/Seams.h"
-#include "platform/WinForm.h"
+#include "platform/app/AppProgramTexts.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
 #include "services/ProgramSettings.h"
 #include "tests/support/MessageBoxSeams.h"
 #include "tests/support/PumpUntil.h"

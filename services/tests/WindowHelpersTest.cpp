@@ -5,8 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "platform/Seams.h"
-#include "platform/WinForm.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
 #include "tests/support/MessageBoxSeams.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Seams.h"
+#include "platform/system/Seams.h"
 
 namespace testsupport {
 

@@ -12,11 +12,11 @@
 #include "app/SettingsFile.h"
 #include "app/StartupClass.h"
 #include "base/RuntimeException.h"
-#include "platform/AppFrame.h"
-#include "platform/AppProgramTexts.h"
-#include "platform/BoundFunctions.h"
-#include "platform/PendingException.h"
-#include "platform/Seams.h"
+#include "platform/app/AppFrame.h"
+#include "platform/app/AppProgramTexts.h"
+#include "platform/system/BoundFunctions.h"
+#include "platform/system/PendingException.h"
+#include "platform/system/Seams.h"
 
 namespace {
 

@@ -1,0 +1,54 @@
+#include "platform/controls/CtlEdit.h"
+
+#include "platform/win/WinMessages.h"
+
+bool CEditBox::SetBorder(bool border) {
+    m_border = border;
+    if (!HasWindow()) return true;
+    return border ? AddStyle(0, WS_EX_CLIENTEDGE) : RemoveStyle(WS_BORDER, WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+}
+
+bool CEditBox::SetReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    return !HasWindow() || SendMessageW(Hwnd(), EM_SETREADONLY, readOnly, 0) != 0;
+}
+
+void CEditBox::SetTextColor(uint32_t color) {
+    m_colors.SetTextColor(color);
+    if (HasWindow()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void CEditBox::SetBackgroundColor(uint32_t color) {
+    m_colors.SetBackgroundColor(color);
+    if (HasWindow()) InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void CEditBox::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
+    CWinControl::rg_TianXieChuangJianCanShu(params);
+    params.className = L"EDIT";
+    params.style |= m_multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+    if (m_readOnly) params.style |= ES_READONLY;
+    if (m_border) {
+        params.exStyle |= WS_EX_CLIENTEDGE;
+    } else {
+        params.style &= ~WS_BORDER;
+        params.exStyle &= ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
+    }
+}
+
+bool CEditBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (CWinControl::rg_ChuLiXiaoXi(message, wParam, lParam, result)) return true;
+    switch (message) {
+        case kMsgReflectBase + WM_COMMAND:
+            // The system control reports text set with WM_SETTEXT as well.
+            if (HIWORD(wParam) == EN_CHANGE) Changed.Raise(this);
+            result = 0;
+            return true;
+        case kMsgReflectBase + WM_CTLCOLOREDIT:
+        case kMsgReflectBase + WM_CTLCOLORSTATIC:
+            result = m_colors.Answer(reinterpret_cast<HDC>(wParam));
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,41 @@
+// The plain edit box: the system EDIT control with a changed event (also for
+// text set by code), an optional multi-line mode, text and background
+// colours and a border that can be removed.
+#pragma once
+
+#include "platform/controls/CtlColors.h"
+#include "platform/win/WinControl.h"
+
+class CEditBox : public Generated<CEditBox, CWinControl> {
+public:
+    static constexpr char kClassName[] = "CEditBox";
+
+    // Fixed when the window is created.
+    void SetMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    bool MultiLine() const { return m_multiLine; }
+    // The sunken client edge; on by default.
+    bool SetBorder(bool border);
+    bool Border() const { return m_border; }
+    bool SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return m_readOnly; }
+    // kColorSystemDefault keeps the system's colour; kColorButtonFace is the
+    // button face.
+    void SetTextColor(uint32_t color);
+    void SetBackgroundColor(uint32_t color);
+    uint32_t TextColor() const { return m_colors.TextColor(); }
+    uint32_t BackgroundColor() const { return m_colors.BackgroundColor(); }
+
+    // Raised whenever the text changes, by the user or by code.
+    EventSlot<> Changed;
+
+    void rg_TianXieChuangJianCanShu(WindowCreateParams& params) override;
+    bool rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+    KESTRUM_MEMBERS(m_multiLine, m_border, m_readOnly, m_colors)
+
+private:
+    bool m_multiLine = false;
+    bool m_border = true;
+    bool m_readOnly = false;
+    ControlColors m_colors{COLOR_WINDOW};
+};

@@ -1,0 +1,518 @@
+#include "platform/win/WinControl.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <exception>
+
+#include "platform/paint/FontFromText.h"
+#include "platform/system/PendingException.h"
+#include "platform/win/WinContainer.h"
+#include "platform/win/WinInput.h"
+#include "platform/win/WinMessages.h"
+
+using kestrum_detail::NativeWindowState;
+
+namespace {
+
+HFONT GuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+constexpr wchar_t kWindowClass[] = L"KestrumWindow";
+constexpr UINT_PTR kSubclassId = 0x4B57;
+// A subclassed system control names its control in this window property
+// (mingw's comctl32 import library lacks GetWindowSubclass).
+constexpr wchar_t kControlProperty[] = L"KestrumControl";
+ATOM g_classAtom = 0;
+
+// The answer a message gets when its handling threw: one that lets nothing
+// happen (no close, no creation refused).
+LRESULT SafeDefault(UINT message) { return message == WM_NCCREATE ? TRUE : 0; }
+
+}  // namespace
+
+CWinControl::CWinControl() : m_state(new NativeWindowState) {}
+
+CWinControl::CWinControl(const CWinControl& other) : Generated(other), m_state(new NativeWindowState) {
+    rg_FuZhi(other);
+}
+
+CWinControl& CWinControl::operator=(const CWinControl& other) {
+    rg_FuZhi(other);
+    return *this;
+}
+
+CWinControl::~CWinControl() { ReleaseState(); }
+
+void CWinControl::rg_FuZhi(const CWinControl& other) {
+    if (&other == this) return;
+    CBaseObject::rg_FuZhi(other);
+    ShareState(other.m_state);
+    m_baseText = other.m_baseText;
+    m_parentComponent = other.m_parentComponent;
+    m_text = other.m_text;
+    m_fontText = other.m_fontText;
+    m_x = other.m_x;
+    m_y = other.m_y;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_id = other.m_id;
+    m_style = other.m_style;
+    m_exStyle = other.m_exStyle;
+    m_visible = other.m_visible;
+    m_enabled = other.m_enabled;
+    m_acceptFiles = other.m_acceptFiles;
+}
+
+bool CWinControl::rg_XiangDeng(const CWinControl& other) const {
+    if (m_state == other.m_state) return true;
+    if (HasWindow() || other.HasWindow()) return false;
+    return m_baseText == other.m_baseText && m_text == other.m_text && m_fontText == other.m_fontText &&
+           m_x == other.m_x && m_y == other.m_y && m_width == other.m_width && m_height == other.m_height &&
+           m_style == other.m_style && m_exStyle == other.m_exStyle && m_visible == other.m_visible &&
+           m_enabled == other.m_enabled;
+}
+
+void CWinControl::ShareState(NativeWindowState* state) {
+    if (state == m_state) return;
+    ++state->refs;
+    ReleaseState();
+    m_state = state;
+}
+
+void CWinControl::ReleaseState() {
+    NativeWindowState* state = m_state;
+    if (!state) return;
+    m_state = nullptr;
+    if (state->events == this) {
+        state->events = nullptr;
+        if (state->hwnd) {
+            if (state->subclassed) {
+                RemoveWindowSubclass(state->hwnd, SubclassThunk, kSubclassId);
+                RemovePropW(state->hwnd, kControlProperty);
+            } else
+                SetWindowLongPtrW(state->hwnd, 0, 0);
+        }
+    }
+    if (--state->refs > 0) return;
+    if (state->hwnd && IsWindow(state->hwnd)) DestroyWindow(state->hwnd);
+    delete state;
+}
+
+const wchar_t* CWinControl::WindowClassName() {
+    if (!g_classAtom) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof(wc);
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &CWinControl::WindowThunk;
+        wc.cbWndExtra = sizeof(LONG_PTR);
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kWindowClass;
+        g_classAtom = RegisterClassExW(&wc);
+        if (!g_classAtom && GetLastError() == ERROR_CLASS_ALREADY_EXISTS) {
+            WNDCLASSEXW existing{};
+            existing.cbSize = sizeof(existing);
+            g_classAtom = static_cast<ATOM>(GetClassInfoExW(wc.hInstance, kWindowClass, &existing));
+        }
+    }
+    return kWindowClass;
+}
+
+CWinControl* CWinControl::FromHwnd(HWND hwnd) {
+    if (!hwnd || !IsWindow(hwnd)) return nullptr;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != GetCurrentProcessId()) return nullptr;
+    if (HANDLE control = GetPropW(hwnd, kControlProperty)) return static_cast<CWinControl*>(control);
+    if (g_classAtom && GetClassLongPtrW(hwnd, GCW_ATOM) == g_classAtom)
+        return reinterpret_cast<CWinControl*>(GetWindowLongPtrW(hwnd, 0));
+    return nullptr;
+}
+
+void CWinControl::AttachWindow(HWND hwnd) {
+    m_state->hwnd = hwnd;
+    m_state->events = this;
+}
+
+// WM_NCDESTROY, the last message: once it is handled, the state the copies
+// share forgets the window.
+LRESULT CWinControl::HandleFinalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    NativeWindowState* state = m_state;
+    LRESULT result = HandleMessage(hwnd, message, wParam, lParam);
+    if (state->hwnd == hwnd) state->hwnd = nullptr;
+    return result;
+}
+
+LRESULT CALLBACK CWinControl::WindowThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        CWinControl* control = nullptr;
+        if (message == WM_NCCREATE) {
+            control = static_cast<CWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(control));
+            if (control) control->AttachWindow(hwnd);
+        } else {
+            control = reinterpret_cast<CWinControl*>(GetWindowLongPtrW(hwnd, 0));
+        }
+        if (!control) return DefWindowProcW(hwnd, message, wParam, lParam);
+        if (message == WM_NCDESTROY) {
+            SetWindowLongPtrW(hwnd, 0, 0);
+            return control->HandleFinalMessage(hwnd, message, wParam, lParam);
+        }
+        return control->HandleMessage(hwnd, message, wParam, lParam);
+    } catch (...) {
+        StorePendingException(std::current_exception());
+        return SafeDefault(message);
+    }
+}
+
+LRESULT CALLBACK CWinControl::SubclassThunk(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR refData) noexcept {
+    try {
+        auto* control = reinterpret_cast<CWinControl*>(refData);
+        if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(hwnd, SubclassThunk, kSubclassId);
+            RemovePropW(hwnd, kControlProperty);
+            return control->HandleFinalMessage(hwnd, message, wParam, lParam);
+        }
+        return control->HandleMessage(hwnd, message, wParam, lParam);
+    } catch (...) {
+        StorePendingException(std::current_exception());
+        return SafeDefault(message);
+    }
+}
+
+LRESULT CWinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultHandling(m_state->hwnd, message, wParam, lParam);
+}
+
+LRESULT CWinControl::DefaultHandling(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_state->subclassed) return DefSubclassProc(hwnd, message, wParam, lParam);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The window is passed along: a handler may destroy it, which clears the
+// shared state's handle before the default handling runs.
+LRESULT CWinControl::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_state->listening || DestructionBegun()) return DefaultHandling(hwnd, message, wParam, lParam);
+    // A consumed WM_NCCREATE would refuse the window.
+    if (message != WM_NCCREATE && RawMessage.Raise(this, message, wParam, lParam) != 0) return 0;
+    LRESULT result = 0;
+    if (rg_ChuLiXiaoXi(message, wParam, lParam, result)) return result;
+    return DefaultHandling(hwnd, message, wParam, lParam);
+}
+
+bool CWinControl::ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (!FromHwnd(child)) return false;
+    const LRESULT answer = SendMessageW(child, ReflectedMessage(message), wParam, lParam);
+    if (!answer) return false;
+    result = answer;
+    return true;
+}
+
+bool CWinControl::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND:
+            return lParam && ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result);
+        case WM_NOTIFY:
+            return lParam &&
+                   ReflectToChild(reinterpret_cast<NMHDR*>(lParam)->hwndFrom, message, wParam, lParam, result);
+        case WM_DRAWITEM: {
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            return item && item->CtlType != ODT_MENU &&
+                   ReflectToChild(item->hwndItem, message, wParam, lParam, result);
+        }
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSCROLLBAR:
+            return ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result);
+        default:
+            return RaiseStandardEvents(message, wParam, lParam, result);
+    }
+}
+
+bool CWinControl::RaiseStandardEvents(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    const EventSlot<int, int, int>* mouse = nullptr;
+    switch (message) {
+        case WM_LBUTTONDOWN: mouse = &LeftButtonDown; break;
+        case WM_LBUTTONUP: mouse = &LeftButtonUp; break;
+        case WM_LBUTTONDBLCLK: mouse = &LeftDoubleClick; break;
+        case WM_RBUTTONDOWN: mouse = &RightButtonDown; break;
+        case WM_RBUTTONUP: mouse = &RightButtonUp; break;
+        case WM_MBUTTONDOWN: mouse = &MiddleButtonDown; break;
+        case WM_MBUTTONUP: mouse = &MiddleButtonUp; break;
+        case WM_MOUSEMOVE: mouse = &MouseMoved; break;
+        default: break;
+    }
+    if (mouse) {
+        result = 0;
+        return mouse->Raise(this, x, y, MouseModifiers(wParam)) != 0;
+    }
+    switch (message) {
+        case WM_MOUSEWHEEL:
+            result = 0;
+            return WheelTurned.Raise(this, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA, MouseModifiers(wParam)) != 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP: {
+            const int key = NormaliseKey(wParam, lParam);
+            if (!key) return false;
+            const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+            result = 0;
+            if ((down ? KeyDown : KeyUp).Raise(this, key, CurrentModifiers()) != 0) return true;
+            if (message == WM_KEYDOWN && key == VK_ESCAPE)
+                SendMessageW(GetAncestor(Hwnd(), GA_ROOT), kMsgEscapePressed, 0, 0);
+            return false;
+        }
+        case WM_SETFOCUS:
+            result = 0;
+            return FocusGained.Raise(this) != 0;
+        case WM_KILLFOCUS:
+            result = 0;
+            return FocusLost.Raise(this) != 0;
+        case WM_CHAR: {
+            const int answer = Character.Raise(this, static_cast<int>(wParam));
+            if (answer == 0) return false;
+            result = answer < 0 ? 0 : DefaultHandling(message, static_cast<WPARAM>(answer), lParam);
+            return true;
+        }
+        case WM_DROPFILES: {
+            auto drop = reinterpret_cast<HDROP>(wParam);
+            const CTextArray paths = DroppedPaths(drop);
+            DragFinish(drop);
+            if (!paths.empty()) FilesDropped.Raise(this, paths);
+            result = 0;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+int CWinControl::CurrentModifiers() { return KeyboardModifiers(); }
+
+int CWinControl::NormaliseKey(WPARAM virtualKey, LPARAM keyData) { return NormaliseKeyCode(virtualKey, keyData); }
+
+void CWinControl::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
+    params.text = m_text;
+    params.style |= m_style;
+    params.exStyle |= m_exStyle;
+    params.style |= params.parent ? WS_CHILD : WS_POPUP;
+    if (m_visible) params.style |= WS_VISIBLE;
+    if (!m_enabled) params.style |= WS_DISABLED;
+}
+
+void CWinControl::rg_QueDingChuShiChiCun(WindowCreateParams& params) {
+    if (params.width < 0) params.width = 0;
+    if (params.height < 0) params.height = 0;
+}
+
+void CWinControl::rg_ChuangJianHou() { WindowCreated.Raise(this, ParentWindow(), m_id); }
+
+bool CWinControl::rg_ChuangJianChuangKou(HWND parentWindow, CWinControl* parentComponent, int x, int y, int width,
+                                         int height, int id) {
+    if (HasWindow()) return false;
+    m_parentComponent = parentComponent;
+    WindowCreateParams params;
+    params.parent = parentWindow;
+    params.x = x;
+    params.y = y;
+    params.width = width;
+    params.height = height;
+    params.id = id;
+    rg_TianXieChuangJianCanShu(params);
+    rg_QueDingChuShiChiCun(params);
+    const bool ownClass = params.className.empty();
+    const wchar_t* className = ownClass ? WindowClassName() : params.className.c_str();
+    HMENU menu = (params.style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)) : nullptr;
+    m_id = params.id;
+    // Created hidden and shown once its children exist, so that a
+    // component's first shown event finds them.
+    HWND hwnd = CreateWindowExW(params.exStyle, className, params.text.c_str(), params.style & ~WS_VISIBLE, params.x,
+                                params.y, params.width, params.height, params.parent, menu,
+                                GetModuleHandleW(nullptr), ownClass ? this : nullptr);
+    if (!hwnd) return false;
+    if (!ownClass) {
+        AttachWindow(hwnd);
+        m_state->subclassed = SetWindowSubclass(hwnd, SubclassThunk, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        if (m_state->subclassed) SetPropW(hwnd, kControlProperty, this);
+    }
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    if (m_acceptFiles) ApplyDropAcceptance();
+    rg_ChuangJianHou();
+    if (HasWindow() && (params.style & WS_VISIBLE) && (params.style & WS_CHILD)) ShowWindow(Hwnd(), SW_SHOWNA);
+    return HasWindow();
+}
+
+void CWinControl::rg_GuaJieJianTingQi() { m_state->listening = true; }
+
+void CWinControl::rg_XieXiaJianTingQi() { m_state->listening = false; }
+
+bool CWinControl::rg_YiGuaJie() const { return m_state->listening; }
+
+// A window whose events owner went first is destroyed without our thunk
+// seeing it; copies then must not keep using its handle.
+HWND CWinControl::Hwnd() const {
+    HWND hwnd = m_state ? m_state->hwnd : nullptr;
+    return hwnd && IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+int CWinControl::Id() const { return HasWindow() ? GetDlgCtrlID(Hwnd()) : m_id; }
+
+HWND CWinControl::ParentWindow() const { return HasWindow() ? GetParent(Hwnd()) : nullptr; }
+
+CWinContainer* CWinControl::NearestContainer() {
+    for (CWinControl* control = this; control; control = control->m_parentComponent)
+        if (auto* container = dynamic_cast<CWinContainer*>(control)) return container;
+    return nullptr;
+}
+
+std::wstring CWinControl::Text() const {
+    if (!HasWindow()) return m_text;
+    const int length = GetWindowTextLengthW(Hwnd());
+    if (length <= 0) return {};
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(Hwnd(), text.data(), length + 1)));
+    return text;
+}
+
+bool CWinControl::SetText(const std::wstring& text) {
+    m_text = text;
+    return !HasWindow() || SetWindowTextW(Hwnd(), text.c_str());
+}
+
+namespace {
+// The window's rectangle in its parent's client coordinates (screen ones for
+// a top-level window).
+RECT RectInParent(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    if (HWND parent = (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr)
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+}  // namespace
+
+int CWinControl::Left() const { return HasWindow() ? RectInParent(Hwnd()).left : m_x; }
+int CWinControl::Top() const { return HasWindow() ? RectInParent(Hwnd()).top : m_y; }
+
+int CWinControl::Width() const {
+    if (!HasWindow()) return m_width;
+    RECT rect{};
+    GetWindowRect(Hwnd(), &rect);
+    return rect.right - rect.left;
+}
+
+int CWinControl::Height() const {
+    if (!HasWindow()) return m_height;
+    RECT rect{};
+    GetWindowRect(Hwnd(), &rect);
+    return rect.bottom - rect.top;
+}
+
+bool CWinControl::Move(int x, int y, int width, int height) {
+    m_x = x;
+    m_y = y;
+    m_width = width;
+    m_height = height;
+    return !HasWindow() || MoveWindow(Hwnd(), x, y, width, height, TRUE);
+}
+
+bool CWinControl::SetPosition(int x, int y) {
+    m_x = x;
+    m_y = y;
+    return !HasWindow() || SetWindowPos(Hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CWinControl::SetSize(int width, int height) {
+    m_width = width;
+    m_height = height;
+    return !HasWindow() ||
+           SetWindowPos(Hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CWinControl::Visible() const {
+    return HasWindow() ? (GetWindowLongW(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0 : m_visible;
+}
+
+bool CWinControl::SetVisible(bool visible) {
+    m_visible = visible;
+    if (!HasWindow()) return true;
+    ShowWindow(Hwnd(), visible ? SW_SHOWNA : SW_HIDE);
+    return true;
+}
+
+bool CWinControl::Enabled() const { return HasWindow() ? IsWindowEnabled(Hwnd()) != FALSE : m_enabled; }
+
+bool CWinControl::SetEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (HasWindow()) EnableWindow(Hwnd(), enabled);
+    return true;
+}
+
+bool CWinControl::SetFocus() { return HasWindow() && ::SetFocus(Hwnd()) != nullptr; }
+
+bool CWinControl::HasFocus() const { return HasWindow() && GetFocus() == Hwnd(); }
+
+bool CWinControl::SetTabStop(bool tabStop) { return tabStop ? AddStyle(WS_TABSTOP) : RemoveStyle(WS_TABSTOP); }
+
+bool CWinControl::AddStyle(DWORD style, DWORD exStyle) {
+    m_style |= style;
+    m_exStyle |= exStyle;
+    if (!HasWindow()) return true;
+    SetWindowLongPtrW(Hwnd(), GWL_STYLE, GetWindowLongPtrW(Hwnd(), GWL_STYLE) | style);
+    SetWindowLongPtrW(Hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE) | exStyle);
+    return SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
+                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+bool CWinControl::RemoveStyle(DWORD style, DWORD exStyle) {
+    m_style &= ~style;
+    m_exStyle &= ~exStyle;
+    if (!HasWindow()) return true;
+    SetWindowLongPtrW(Hwnd(), GWL_STYLE, GetWindowLongPtrW(Hwnd(), GWL_STYLE) & ~static_cast<LONG_PTR>(style));
+    SetWindowLongPtrW(Hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(Hwnd(), GWL_EXSTYLE) & ~static_cast<LONG_PTR>(exStyle));
+    return SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
+                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+bool CWinControl::SetFontText(const std::wstring& fontText) {
+    m_fontText = fontText;
+    if (fontText.empty()) {
+        m_state->font.Reset();
+    } else {
+        UniqueFont font = CreateFontFromText(fontText);
+        if (!font) return false;
+        m_state->font = std::move(font);
+    }
+    if (HasWindow()) SendMessageW(Hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    return true;
+}
+
+HFONT CWinControl::FontHandle() const {
+    if (!m_state->font && !m_fontText.empty()) m_state->font = CreateFontFromText(m_fontText);
+    return m_state->font ? m_state->font.Get() : GuiFont();
+}
+
+void CWinControl::ApplyDropAcceptance() {
+    DragAcceptFiles(Hwnd(), m_acceptFiles);
+    if (m_acceptFiles) AllowDropMessages(Hwnd());
+}
+
+bool CWinControl::AcceptFiles(bool accept) {
+    m_acceptFiles = accept;
+    if (HasWindow()) ApplyDropAcceptance();
+    return true;
+}
+
+bool CWinControl::Redraw(bool erase) {
+    return HasWindow() && RedrawWindow(Hwnd(), nullptr, nullptr,
+                                       RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | (erase ? RDW_ERASE : 0));
+}
+
+bool CWinControl::DestroyNativeWindow() { return HasWindow() && DestroyWindow(Hwnd()); }

@@ -1,0 +1,99 @@
+#include "platform/win/WinDialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
+
+namespace {
+
+// Room for many chosen files: the dialog fails with FNERR_BUFFERTOOSMALL
+// rather than overrun it.
+constexpr size_t kMultiSelectBufferLength = 65536;
+constexpr size_t kSingleBufferLength = 4096;
+
+}  // namespace
+
+std::wstring BuildDialogFilter(const std::wstring& filter) {
+    std::wstring result = filter;
+    if (result.size() < 2 || result.compare(result.size() - 2, 2, L"||") != 0) {
+        if (!result.empty() && result.back() == L'|')
+            result += L'|';
+        else
+            result += L"||";
+    }
+    for (wchar_t& c : result)
+        if (c == L'|') c = L'\0';
+    return result;
+}
+
+CTextArray ParseOpenFileBuffer(const wchar_t* buffer, size_t length) {
+    CTextArray parts;
+    size_t start = 0;
+    while (start < length && buffer[start] != L'\0') {
+        size_t end = start;
+        while (end < length && buffer[end] != L'\0') ++end;
+        parts.emplace_back(buffer + start, end - start);
+        start = end + 1;
+    }
+    if (parts.size() <= 1) return parts;
+    std::wstring folder = parts.front();
+    if (folder.back() != L'\\') folder += L'\\';
+    CTextArray files;
+    for (size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
+    return files;
+}
+
+bool ShowOpenFileDialog(const OpenFileRequest& request, CTextArray& files) {
+    files.clear();
+    const std::wstring filter = BuildDialogFilter(request.filter);
+    std::vector<wchar_t> buffer(request.multiple ? kMultiSelectBufferLength : kSingleBufferLength, L'\0');
+    request.initialFile.copy(buffer.data(), buffer.size() - 1);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = request.owner;
+    dialog.lpstrFilter = request.filter.empty() ? nullptr : filter.c_str();
+    dialog.nFilterIndex = static_cast<DWORD>(request.filterIndex);
+    dialog.lpstrFile = buffer.data();
+    dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
+    dialog.lpstrInitialDir = request.initialFolder.empty() ? nullptr : request.initialFolder.c_str();
+    dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    if (request.hideReadOnly) dialog.Flags |= OFN_HIDEREADONLY;
+    if (request.multiple) dialog.Flags |= OFN_ALLOWMULTISELECT | OFN_EXPLORER;
+    if (!Seams().GetOpenFileNameW(&dialog)) return false;
+    files = ParseOpenFileBuffer(buffer.data(), buffer.size());
+    return !files.empty();
+}
+
+int ShowPopupMenuAtCursor(HWND owner, HMENU menu, bool returnCommand) {
+    if (!menu) return 0;
+    const POINT at = Seams().GetCursorPos();
+    // Without the owner in front the menu does not close when the user
+    // clicks elsewhere.
+    if (owner) SetForegroundWindow(owner);
+    UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON;
+    if (returnCommand) flags |= TPM_RETURNCMD | TPM_NONOTIFY;
+    const BOOL result = TrackPopupMenu(menu, flags, at.x, at.y, 0, owner, nullptr);
+    if (owner) PostMessageW(owner, WM_NULL, 0, 0);
+    return static_cast<int>(result);
+}
+
+HWND MessageBoxOwner(HWND callingWindow) {
+    if (callingWindow && IsWindow(callingWindow)) {
+        if (CWinForm* form = FormOfWindow(callingWindow)) return form->Hwnd();
+        return GetAncestor(callingWindow, GA_ROOT);
+    }
+    if (HWND main = MainFormWindow()) return main;
+    if (HWND active = GetActiveWindow()) return active;
+    return GetDesktopWindow();
+}
+
+int ShowOwnedMessageBox(HWND callingWindow, const std::wstring& text, const std::wstring& caption, UINT type) {
+    HWND focus = GetFocus();
+    const int answer = Seams().MessageBoxW(MessageBoxOwner(callingWindow), text, caption, type);
+    if (focus && IsWindow(focus)) SetFocus(focus);
+    return answer;
+}
