@@ -3,7 +3,7 @@
 
 The folders stand in one order: base, platform, text, services, components,
 lists, banner, app. Inside platform/ the subfolders stand in their own order
-(system, paint, win, controls, app, net). A file may include headers of its
+(system, paint, win, controls, app, then the leaves net, svg, image). A file may include headers of its
 own folder and of folders to its left only. A folder's tests/ count as the
 folder itself and may also use tests/support.
 
@@ -14,7 +14,7 @@ import re
 import sys
 
 FOLDERS = ["base", "platform", "text", "services", "components", "lists", "banner", "app"]
-PLATFORM = ["system", "paint", "win", "controls", "app", "net"]
+PLATFORM = ["system", "paint", "win", "controls", "app", "net", "svg", "image"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SOURCES = (".h", ".hpp", ".cpp", ".c", ".rc")
 
