@@ -34,12 +34,13 @@ void CEventReceiver::DetachTarget() {
     EnterCriticalSection(&m_state);
     m_detached = true;
     m_target = nullptr;
-    for (;;) {
+    for (int round = 0;; ++round) {
         bool othersRunning = std::any_of(m_callThreads.begin(), m_callThreads.end(),
                                          [self](DWORD id) { return id != self; });
         if (!othersRunning) break;
         LeaveCriticalSection(&m_state);
-        Sleep(0);
+        // A few yields for a short handler, then real sleeps for a long one.
+        Sleep(round < 64 ? 0 : 1);
         EnterCriticalSection(&m_state);
     }
     LeaveCriticalSection(&m_state);

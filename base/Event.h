@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "base/Object.h"
@@ -26,8 +28,11 @@ public:
     CBaseObject* BeginCall();
     void EndCall();
 
-    // Clears the target for good. Waits for calls running on other threads;
-    // calls on this thread (a handler destroying its own target) go on.
+    // Clears the target for good. Waits, for as long as it takes, until the
+    // calls running on other threads have returned, so none of them uses a
+    // freed object; calls on this thread (a handler destroying its own
+    // target) go on. A handler must therefore never wait for the thread that
+    // destroys its target: that would deadlock both.
     void DetachTarget();
 
     CBaseObject* Target();
@@ -50,6 +55,10 @@ template <class C, class R, class... P>
 struct MethodClass<R (C::*)(P...)> {
     using type = C;
 };
+template <class C, class R, class... P>
+struct MethodClass<R (C::*)(P...) const> {
+    using type = C;
+};
 
 class SpinGuard {
 public:
@@ -63,13 +72,35 @@ private:
 };
 }  // namespace kestrum_detail
 
-// An event with arguments Args. Handlers are called as
-// handler(target, sender, tag, args...) and return the event's result.
+// The argument struct of an event that carries nothing. Each such event names
+// its own tag type, so a handler written for one cannot be bound to another.
+template <class Tag>
+struct NoEventArgs {};
+
+namespace kestrum_detail {
+// Method is `int T::Method(CBaseObject* sender, int tag, Args& args)` (or
+// takes the arguments as const Args&) of a class that T derives from.
+template <auto Method, class T, class Args>
+concept EventHandlerOf =
+    std::is_base_of_v<typename MethodClass<decltype(Method)>::type, T> &&
+    std::is_invocable_r_v<int, decltype(Method), typename MethodClass<decltype(Method)>::type*, CBaseObject*, int,
+                          Args&>;
+}  // namespace kestrum_detail
+
+// An event whose arguments are one struct of its own, Args: every event has
+// its own argument type, so binding a handler to the wrong event does not
+// compile. Handlers are called as handler(target, sender, tag, args) and
+// return the event's result; they may write to args where the event says so.
 // Copies of a slot start unbound: a copied object does not inherit bindings.
-template <class... Args>
+//
+// A handler runs with its receiver counted in: destroying the receiving
+// object on another thread waits until the handler returns, so a handler
+// must never wait for a thread that is destroying its own target.
+template <class Args>
 class EventSlot {
 public:
-    using Handler = int (*)(CBaseObject* target, CBaseObject* sender, int tag, Args... args);
+    using Arguments = Args;
+    using Handler = int (*)(CBaseObject* target, CBaseObject* sender, int tag, Args& args);
 
     EventSlot() = default;
     EventSlot(const EventSlot&) {}
@@ -90,11 +121,11 @@ public:
         if (previous) previous->Release();
     }
 
-    // Binds a member function `int T::Method(CBaseObject* sender, int tag, Args...)`
-    // of `target`, through the target's own receiver.
+    // Binds a member function `int T::Method(CBaseObject* sender, int tag,
+    // Args& args)` of `target`, through the target's own receiver.
     template <auto Method, class T>
+        requires kestrum_detail::EventHandlerOf<Method, T, Args>
     void Bind(T* target) {
-        static_assert(std::is_base_of_v<typename kestrum_detail::MethodClass<decltype(Method)>::type, T>);
         Bind(&MethodThunk<Method>, target ? target->rg_QuJieShouQi() : nullptr);
     }
 
@@ -106,7 +137,7 @@ public:
     }
 
     // Returns the handler's result, 0 when nothing ran.
-    int Raise(CBaseObject* sender, Args... args) const {
+    int Raise(CBaseObject* sender, Args& args) const {
         Handler handler;
         CEventReceiver* receiver;
         int tag;
@@ -120,18 +151,25 @@ public:
         if (!receiver) return 0;
         int result = 0;
         if (CBaseObject* target = receiver->BeginCall()) {
-            result = handler(target, sender, tag, args...);
+            result = handler(target, sender, tag, args);
             receiver->EndCall();
         }
         receiver->Release();
         return result;
     }
+    int Raise(CBaseObject* sender, Args&& args) const { return Raise(sender, args); }
+    int Raise(CBaseObject* sender) const
+        requires std::is_default_constructible_v<Args>
+    {
+        Args args{};
+        return Raise(sender, args);
+    }
 
 private:
     template <auto Method>
-    static int MethodThunk(CBaseObject* target, CBaseObject* sender, int tag, Args... args) {
+    static int MethodThunk(CBaseObject* target, CBaseObject* sender, int tag, Args& args) {
         using T = typename kestrum_detail::MethodClass<decltype(Method)>::type;
-        return (static_cast<T*>(target)->*Method)(sender, tag, args...);
+        return std::invoke(Method, static_cast<T*>(target), sender, tag, args);
     }
 
     mutable std::atomic<int> m_spin{1};  // 1 = free
@@ -139,3 +177,7 @@ private:
     CEventReceiver* m_receiver = nullptr;  // owned reference
     int m_tag = 0;
 };
+
+// True when `Method` can be bound to events of the slot type `Slot`.
+template <class Slot, auto Method, class T>
+inline constexpr bool kBindable = kestrum_detail::EventHandlerOf<Method, T, typename Slot::Arguments>;

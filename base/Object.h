@@ -77,7 +77,11 @@ public:
     CEventReceiver* rg_QuJieShouQi();
 
     // Marks destruction as begun and cuts the object off from every event
-    // bound to it, so no handler runs on it from here on. Idempotent.
+    // bound to it, so no handler runs on it from here on; waits for handlers
+    // running on other threads to return. Idempotent. The generated
+    // destructor calls it only after the derived class's own members are
+    // gone, so a class whose handlers run on other threads calls it first in
+    // its own destructor.
     void BeginDestruction();
 
     bool rg_XiangDeng(const CBaseObject& other) const;

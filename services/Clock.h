@@ -13,6 +13,8 @@
 #include "base/Object.h"
 #include "base/Mutex.h"
 
+using ClockTickArgs = NoEventArgs<struct ClockTickTag>;
+
 namespace rg_Orvane_MingLingJi {
 
 class rg_OrvaneShiZhongLei : public Generated<rg_OrvaneShiZhongLei, CBaseObject> {
@@ -29,7 +31,7 @@ public:
     uint64_t rg_ShiZhongBiaoShi = 0;  // running system timer, 0 when none
     int32_t rg_ShiZhongZhouQi = 0;    // last interval set; below 1 means stopped
     std::wstring rg_FuJiaWenBen;
-    EventSlot<> rg_ZhouQiShiJian;  // tick; the clock is the sender
+    EventSlot<ClockTickArgs> rg_ZhouQiShiJian;  // tick; the clock is the sender
 
     // Starts, restarts (a new timer for a new positive interval) or stops
     // (0 or negative) the clock; the same interval again does nothing.

@@ -7,6 +7,13 @@
 #include "base/Event.h"
 #include "base/Object.h"
 
+// One dropped file: count, index, path.
+struct FileDropArgs {
+    int32_t count = 0;
+    int32_t index = 0;
+    const std::wstring& path;
+};
+
 namespace rg_Orvane_MingLingJi {
 
 class rg_OrvaneWenJianTuoFangLei : public Generated<rg_OrvaneWenJianTuoFangLei, CBaseObject> {
@@ -15,8 +22,7 @@ public:
 
     // Not owned and never followed; compared and copied as a value.
     CBaseObject* rg_GuanLianDuiXiang = nullptr;
-    // One dropped file: count, index, path.
-    EventSlot<int32_t, int32_t, const std::wstring&> rg_TuoFangShiJian;
+    EventSlot<FileDropArgs> rg_TuoFangShiJian;
 
     KESTRUM_MEMBERS(rg_GuanLianDuiXiang)
 };

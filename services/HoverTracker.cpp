@@ -72,7 +72,7 @@ int32_t rg_OrvaneYiRuYiChuShiJianLei::rg_ChuLiShuBiaoYiDong(CWinControl* window,
     rg_ShiJianCanShu = 0;
     rg_LunXunShiZhong.rg_ZhiShiZhongZhouQi(kPollIntervalMs);
     rg_ZaiChuangKouNei = 1;
-    rg_YiRuShiJian.Raise(this, window, window, rg_ShiJianCanShu);
+    rg_YiRuShiJian.Raise(this, HoverEnterArgs{window, window, rg_ShiJianCanShu});
     return 1;
 }
 
@@ -83,7 +83,7 @@ bool rg_OrvaneYiRuYiChuShiJianLei::rg_ShiFouZaiChuangKouWai(int32_t x, int32_t y
     return x < 0 || x > width + rg_KuoZhanKuanDu - 1 || y < 0 || y > height + rg_KuoZhanGaoDu - 1;
 }
 
-int rg_OrvaneYiRuYiChuShiJianLei::rg_ChuLiShiZhong(CBaseObject* sender, int) {
+int rg_OrvaneYiRuYiChuShiJianLei::rg_ChuLiShiZhong(CBaseObject* sender, int, ClockTickArgs&) {
     if (sender != &rg_LunXunShiZhong) return 0;
     const POINT cursor = Seams().GetCursorPos();
     const int32_t x = rg_KeHuQuX + (cursor.x - rg_GuangBiaoX);
@@ -98,7 +98,7 @@ int rg_OrvaneYiRuYiChuShiJianLei::rg_ChuLiShiZhong(CBaseObject* sender, int) {
 }
 
 int rg_OrvaneYiRuYiChuShiJianLei::rg_ChuFaYiChuShiJian(CWinControl* window, CWinControl* sameWindow, int32_t value) {
-    return rg_YiChuShiJian.Raise(this, window, sameWindow, value);
+    return rg_YiChuShiJian.Raise(this, HoverLeaveArgs{window, sameWindow, value});
 }
 
 }  // namespace rg_Orvane_MingLingJi

@@ -11,6 +11,16 @@
 #include "platform/win/WinControl.h"
 #include "services/Clock.h"
 
+// Both events: the window, the same window again, rg_ShiJianCanShu.
+template <class Tag>
+struct HoverEventArgs {
+    CWinControl* window = nullptr;
+    CWinControl* sameWindow = nullptr;
+    int32_t value = 0;
+};
+using HoverEnterArgs = HoverEventArgs<struct HoverEnterTag>;
+using HoverLeaveArgs = HoverEventArgs<struct HoverLeaveTag>;
+
 namespace rg_Orvane_MingLingJi {
 
 class rg_OrvaneYiRuYiChuShiJianLei : public Generated<rg_OrvaneYiRuYiChuShiJianLei, CBaseObject> {
@@ -36,9 +46,8 @@ public:
     int32_t rg_ZaiChuangKouNei = 0;
     int32_t rg_ChuangKouZuoBian = 0;  // tracked window's left and top in its parent's client area
     int32_t rg_ChuangKouDingBian = 0;
-    // Both: the window, the same window again, rg_ShiJianCanShu.
-    EventSlot<CWinControl*, CWinControl*, int32_t> rg_YiChuShiJian;
-    EventSlot<CWinControl*, CWinControl*, int32_t> rg_YiRuShiJian;
+    EventSlot<HoverLeaveArgs> rg_YiChuShiJian;
+    EventSlot<HoverEnterArgs> rg_YiRuShiJian;
 
     // Called from the window's mouse-moved event with the cursor in its
     // client coordinates. 1 when this report started tracking the window.
@@ -46,7 +55,7 @@ public:
     int32_t rg_ChuLiShuBiaoYiDong(CWinControl* window, int32_t x, int32_t y, int32_t reserved = 0);
     bool rg_ShiFouZaiChuangKouWai(int32_t x, int32_t y, CWinControl* window);
     // The polling clock's tick.
-    int rg_ChuLiShiZhong(CBaseObject* sender, int tag);
+    int rg_ChuLiShiZhong(CBaseObject* sender, int tag, ClockTickArgs& args);
     int rg_ChuFaYiChuShiJian(CWinControl* window, CWinControl* sameWindow, int32_t value);
 
     KESTRUM_MEMBERS(rg_KeHuQuX, rg_KeHuQuY, rg_GuangBiaoX, rg_GuangBiaoY, rg_LunXunShiZhong, rg_GenZongChuangKou,

@@ -75,8 +75,8 @@ DWORD WINAPI rg_OrvaneXianChengChiLei::rg_GongZuoXianCheng(LPVOID argument) {
             continue;
         }
         // The lock is free while the handler runs, so it may add tasks.
-        pool->rg_RenWuShiJian.Raise(pool, task.value1, task.value2, task.value3, task.text1, task.text2,
-                                    task.text3);
+        pool->rg_RenWuShiJian.Raise(
+            pool, PoolTaskArgs{task.value1, task.value2, task.value3, task.text1, task.text2, task.text3});
         CMutexLock<CMutex> lock(rg_XianChengChiSuo);
         --pool->rg_YunXingRenWuShu;
     }

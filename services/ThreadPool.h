@@ -13,6 +13,17 @@
 #include "base/Object.h"
 #include "base/Mutex.h"
 
+// One task: its 64-bit value, the two further values and the three texts,
+// which the handler may change.
+struct PoolTaskArgs {
+    int64_t value1 = 0;
+    int64_t value2 = 0;
+    int64_t value3 = 0;
+    std::wstring& text1;
+    std::wstring& text2;
+    std::wstring& text3;
+};
+
 namespace rg_Orvane_MingLingJi {
 
 extern CMutex rg_XianChengChiSuo;
@@ -33,7 +44,7 @@ public:
     int32_t rg_YunXingRenWuShu = 0;  // tasks taken and not yet finished
     // Raised on a worker's thread with the pool as sender; the texts are the
     // worker's own copies.
-    EventSlot<int64_t, int64_t, int64_t, std::wstring&, std::wstring&, std::wstring&> rg_RenWuShiJian;
+    EventSlot<PoolTaskArgs> rg_RenWuShiJian;
 
     void rg_TianJiaRenWu(int64_t value, const std::wstring& text1, const std::wstring& text2,
                          const std::wstring& text3);

@@ -14,7 +14,7 @@ void rg_OrvaneDuiLieLei::rg_ChuLiDuiLie() {
         CByteBuffer item(rg_XiangMuShuZu[0]);
         for (int i = rg_XiangMuShuZu.Count() - 1; i >= 1; --i)
             if (rg_XiangMuShuZu[i].rg_ShiFouXiangDeng(item)) rg_XiangMuShuZu.Remove(i);
-        rg_XiangMuShiJian.Raise(this, item);
+        rg_XiangMuShiJian.Raise(this, QueueItemArgs{item});
         rg_XiangMuShuZu.Remove(0);
         rg_ZhengZaiChuLi = 0;
     }

@@ -11,6 +11,10 @@
 #include "base/Object.h"
 #include "base/Mutex.h"
 
+struct QueueItemArgs {
+    CByteBuffer& item;  // the queue's own copy of the request
+};
+
 namespace rg_Orvane_MingLingJi {
 
 class rg_OrvaneDuiLieLei : public Generated<rg_OrvaneDuiLieLei, CBaseObject> {
@@ -22,7 +26,7 @@ public:
     int32_t rg_ZhengZaiChuLi = 0;  // 1 while an item's event runs
     CSharedMutex rg_DuiLieSuo;     // shared with copies
     // Raised with the queue's own copy of the request, the lock held.
-    EventSlot<CByteBuffer&> rg_XiangMuShiJian;
+    EventSlot<QueueItemArgs> rg_XiangMuShiJian;
 
     // Handles every waiting request in order of first arrival; returns at
     // once when called from inside this queue's own item event.

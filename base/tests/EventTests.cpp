@@ -10,10 +10,20 @@
 
 namespace {
 
+struct ChangedArgs {
+    int value = 0;
+    std::wstring text;
+};
+struct OtherArgs {
+    int value = 0;
+    std::wstring text;
+};
+
 class Source : public Generated<Source, CBaseObject> {
 public:
     static constexpr char kClassName[] = "test::Source";
-    EventSlot<int, const std::wstring&> changed;
+    EventSlot<ChangedArgs> changed;
+    EventSlot<OtherArgs> other;  // the same fields, another event
 };
 
 class Listener : public Generated<Listener, CBaseObject> {
@@ -22,17 +32,19 @@ public:
     std::atomic<int> calls{0};
     int lastValue = 0;
     CBaseObject* lastSender = nullptr;
-    int OnChanged(CBaseObject* sender, int tag, int value, const std::wstring& text) {
+    int OnChanged(CBaseObject* sender, int tag, ChangedArgs& args) {
         EXPECT_EQ(0, tag);
         ++calls;
-        lastValue = value + static_cast<int>(text.size());
+        lastValue = args.value + static_cast<int>(args.text.size());
         lastSender = sender;
+        args.value = -1;  // handlers may answer through their arguments
         return 42;
     }
-    int OnChangedOther(CBaseObject*, int, int, const std::wstring&) {
+    int OnChangedOther(CBaseObject*, int, const ChangedArgs&) {
         calls += 100;
         return 1;
     }
+    int OnOther(CBaseObject*, int, OtherArgs&) { return 7; }
 };
 
 class SelfDestroying : public Generated<SelfDestroying, CBaseObject> {
@@ -42,32 +54,43 @@ public:
     ~SelfDestroying() override {
         if (destroyedCount) ++*destroyedCount;
     }
-    int OnChanged(CBaseObject*, int, int, const std::wstring&) {
+    int OnChanged(CBaseObject*, int, ChangedArgs&) {
         delete this;
         return 5;
     }
 };
+
+// A handler binds only to the event it was written for, even where two
+// events carry the same fields.
+static_assert(kBindable<decltype(Source::changed), &Listener::OnChanged, Listener>);
+static_assert(kBindable<decltype(Source::changed), &Listener::OnChangedOther, Listener>);
+static_assert(!kBindable<decltype(Source::changed), &Listener::OnOther, Listener>);
+static_assert(!kBindable<decltype(Source::other), &Listener::OnChanged, Listener>);
+// ... and only for an object of the handler's class.
+static_assert(!kBindable<decltype(Source::changed), &Listener::OnChanged, Source>);
 
 }  // namespace
 
 TEST(Events, BindRaiseRebindAndClear) {
     Source source;
     Listener listener;
-    EXPECT_EQ(0, source.changed.Raise(&source, 1, L"x"));  // unbound
+    EXPECT_EQ(0, source.changed.Raise(&source, ChangedArgs{1, L"x"}));  // unbound
 
     source.changed.Bind<&Listener::OnChanged>(&listener);
-    EXPECT_EQ(42, source.changed.Raise(&source, 2, L"abc"));
+    ChangedArgs args{2, L"abc"};
+    EXPECT_EQ(42, source.changed.Raise(&source, args));
     EXPECT_EQ(1, listener.calls);
     EXPECT_EQ(5, listener.lastValue);
     EXPECT_EQ(&source, listener.lastSender);
+    EXPECT_EQ(-1, args.value);
 
     source.changed.Bind<&Listener::OnChangedOther>(&listener);
-    EXPECT_EQ(1, source.changed.Raise(&source, 0, L""));
+    EXPECT_EQ(1, source.changed.Raise(&source));
     EXPECT_EQ(101, listener.calls);
 
     source.changed.Bind(nullptr, nullptr);  // a null receiver clears the slot
     EXPECT_FALSE(source.changed.IsBound());
-    EXPECT_EQ(0, source.changed.Raise(&source, 0, L""));
+    EXPECT_EQ(0, source.changed.Raise(&source));
     EXPECT_EQ(101, listener.calls);
 }
 
@@ -85,7 +108,7 @@ TEST(Events, NoHandlerRunsOnADestroyedReceiver) {
     auto* listener = new Listener;
     source.changed.Bind<&Listener::OnChanged>(listener);
     delete listener;  // the slot still holds the receiver, which outlives it
-    EXPECT_EQ(0, source.changed.Raise(&source, 1, L""));
+    EXPECT_EQ(0, source.changed.Raise(&source));
 }
 
 TEST(Events, HandlerMayDestroyItsOwnTarget) {
@@ -94,9 +117,9 @@ TEST(Events, HandlerMayDestroyItsOwnTarget) {
     auto* target = new SelfDestroying;
     target->destroyedCount = &destroyed;
     source.changed.Bind<&SelfDestroying::OnChanged>(target);
-    EXPECT_EQ(5, source.changed.Raise(&source, 0, L""));
+    EXPECT_EQ(5, source.changed.Raise(&source));
     EXPECT_EQ(1, destroyed);
-    EXPECT_EQ(0, source.changed.Raise(&source, 0, L""));  // gone: skipped
+    EXPECT_EQ(0, source.changed.Raise(&source));  // gone: skipped
     EXPECT_EQ(1, destroyed);
 }
 
@@ -108,7 +131,7 @@ TEST(Events, RaisingFromFourThreadsLosesAndDoublesNothing) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
-            for (int i = 0; i < kPerThread; ++i) source.changed.Raise(&source, 0, L"");
+            for (int i = 0; i < kPerThread; ++i) source.changed.Raise(&source);
         });
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(4 * kPerThread, listener.calls);
@@ -119,7 +142,7 @@ TEST(Events, BindingWhileRaisingOnOtherThreadsIsSafe) {
     Listener first, second;
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
-        while (!stop) source.changed.Raise(&source, 0, L"");
+        while (!stop) source.changed.Raise(&source);
     });
     for (int i = 0; i < 5000; ++i) {
         if (i % 2)
@@ -131,4 +154,55 @@ TEST(Events, BindingWhileRaisingOnOtherThreadsIsSafe) {
     raiser.join();
     source.changed.Clear();
     SUCCEED();
+}
+
+namespace {
+
+// Handlers run on a worker thread; the destructor cuts them off first, as
+// such classes must.
+class WorkerListener : public Generated<WorkerListener, CBaseObject> {
+public:
+    static constexpr char kClassName[] = "test::WorkerListener";
+    HANDLE entered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<int>* destructorsDone = nullptr;
+    std::atomic<int>* seenAtReturn = nullptr;  // outlives the object
+    ~WorkerListener() override {
+        BeginDestruction();
+        ++*destructorsDone;
+        CloseHandle(entered);
+        CloseHandle(release);
+    }
+    int OnChanged(CBaseObject*, int, ChangedArgs&) {
+        SetEvent(entered);
+        WaitForSingleObject(release, INFINITE);
+        *seenAtReturn = destructorsDone->load();
+        return 1;
+    }
+};
+
+}  // namespace
+
+TEST(Events, DestroyingATargetWaitsForItsHandlerOnAnotherThread) {
+    Source source;
+    std::atomic<int> destructorsDone{0};
+    std::atomic<int> seenAtReturn{-1};
+    auto* listener = new WorkerListener;
+    listener->destructorsDone = &destructorsDone;
+    listener->seenAtReturn = &seenAtReturn;
+    source.changed.Bind<&WorkerListener::OnChanged>(listener);
+
+    std::thread raiser([&] { source.changed.Raise(&source); });
+    ASSERT_EQ(WaitForSingleObject(listener->entered, 10000), WAIT_OBJECT_0);
+    std::thread destroyer([&] { delete listener; });
+    // The destroyer has begun and is held at the running handler.
+    for (int i = 0; i < 100000 && !listener->DestructionBegun(); ++i) Sleep(0);
+    ASSERT_TRUE(listener->DestructionBegun());
+    EXPECT_EQ(destructorsDone.load(), 0);
+
+    SetEvent(listener->release);
+    raiser.join();
+    EXPECT_EQ(seenAtReturn.load(), 0) << "the handler returned before its object was destroyed";
+    destroyer.join();
+    EXPECT_EQ(destructorsDone.load(), 1);
 }

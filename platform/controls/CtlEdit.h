@@ -26,7 +26,7 @@ public:
     uint32_t BackgroundColor() const { return m_colors.BackgroundColor(); }
 
     // Raised whenever the text changes, by the user or by code.
-    EventSlot<> Changed;
+    EventSlot<TextChangedArgs> Changed;
 
     void rg_TianXieChuangJianCanShu(WindowCreateParams& params) override;
     bool rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

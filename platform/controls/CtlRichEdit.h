@@ -42,7 +42,7 @@ public:
     int SelectionLength() const;
 
     // The text changed (EN_CHANGE).
-    EventSlot<> Changed;
+    EventSlot<TextChangedArgs> Changed;
 
     void rg_TianXieChuangJianCanShu(WindowCreateParams& params) override;
     void rg_ChuangJianHou() override;

@@ -14,7 +14,7 @@ public:
     int Interval() const { return m_interval; }
     bool Running() const { return m_running; }
 
-    EventSlot<> Tick;
+    EventSlot<TimerTickArgs> Tick;
 
     void rg_TianXieChuangJianCanShu(WindowCreateParams& params) override;
     void rg_ChuangJianHou() override;

@@ -66,15 +66,15 @@ public:
     int leftPresses = 0;
     int consumeResult = 0;
 
-    int OnChanged(CBaseObject*, int) {
+    int OnChanged(CBaseObject*, int, TextChangedArgs&) {
         ++changed;
         return 0;
     }
-    int OnTick(CBaseObject*, int) {
+    int OnTick(CBaseObject*, int, TimerTickArgs&) {
         ++ticks;
         return 0;
     }
-    int OnLeftDown(CBaseObject*, int, int, int, int) {
+    int OnLeftDown(CBaseObject*, int, LeftButtonDownArgs&) {
         ++leftPresses;
         return consumeResult;
     }

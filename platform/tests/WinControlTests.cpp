@@ -86,44 +86,53 @@ public:
         auto found = answers.find(event);
         return found == answers.end() ? 0 : found->second;
     }
-    int OnLeftDown(CBaseObject* s, int, int x, int y, int m) { return Note(s, "LeftButtonDown", {x, y, m}); }
-    int OnLeftUp(CBaseObject* s, int, int x, int y, int m) { return Note(s, "LeftButtonUp", {x, y, m}); }
-    int OnLeftDouble(CBaseObject* s, int, int x, int y, int m) { return Note(s, "LeftDoubleClick", {x, y, m}); }
-    int OnRightDown(CBaseObject* s, int, int x, int y, int m) { return Note(s, "RightButtonDown", {x, y, m}); }
-    int OnRightUp(CBaseObject* s, int, int x, int y, int m) { return Note(s, "RightButtonUp", {x, y, m}); }
-    int OnMiddleDown(CBaseObject* s, int, int x, int y, int m) { return Note(s, "MiddleButtonDown", {x, y, m}); }
-    int OnMiddleUp(CBaseObject* s, int, int x, int y, int m) { return Note(s, "MiddleButtonUp", {x, y, m}); }
-    int OnWheel(CBaseObject* s, int, int notches, int m) { return Note(s, "WheelTurned", {notches, m}); }
-    int OnKeyDown(CBaseObject* s, int, int key, int m) { return Note(s, "KeyDown", {key, m}); }
-    int OnKeyUp(CBaseObject* s, int, int key, int m) { return Note(s, "KeyUp", {key, m}); }
-    int OnFocusGained(CBaseObject* s, int) { return Note(s, "FocusGained", {}); }
-    int OnCharacter(CBaseObject* s, int, int c) {
+    int OnLeftDown(CBaseObject* s, int, LeftButtonDownArgs& e) { return Note(s, "LeftButtonDown", {e.x, e.y, e.modifiers}); }
+    int OnLeftUp(CBaseObject* s, int, LeftButtonUpArgs& e) { return Note(s, "LeftButtonUp", {e.x, e.y, e.modifiers}); }
+    int OnLeftDouble(CBaseObject* s, int, LeftDoubleClickArgs& e) {
+        return Note(s, "LeftDoubleClick", {e.x, e.y, e.modifiers});
+    }
+    int OnRightDown(CBaseObject* s, int, RightButtonDownArgs& e) {
+        return Note(s, "RightButtonDown", {e.x, e.y, e.modifiers});
+    }
+    int OnRightUp(CBaseObject* s, int, RightButtonUpArgs& e) { return Note(s, "RightButtonUp", {e.x, e.y, e.modifiers}); }
+    int OnMiddleDown(CBaseObject* s, int, MiddleButtonDownArgs& e) {
+        return Note(s, "MiddleButtonDown", {e.x, e.y, e.modifiers});
+    }
+    int OnMiddleUp(CBaseObject* s, int, MiddleButtonUpArgs& e) {
+        return Note(s, "MiddleButtonUp", {e.x, e.y, e.modifiers});
+    }
+    int OnWheel(CBaseObject* s, int, WheelTurnedArgs& e) { return Note(s, "WheelTurned", {e.notches, e.modifiers}); }
+    int OnKeyDown(CBaseObject* s, int, KeyDownArgs& e) { return Note(s, "KeyDown", {e.key, e.modifiers}); }
+    int OnKeyUp(CBaseObject* s, int, KeyUpArgs& e) { return Note(s, "KeyUp", {e.key, e.modifiers}); }
+    int OnFocusGained(CBaseObject* s, int, FocusGainedArgs&) { return Note(s, "FocusGained", {}); }
+    int OnCharacter(CBaseObject* s, int, CharacterArgs& e) {
+        const int c = e.character;
         Note(s, "Character", {c});
         if (c == 'x') return -1;
         if (c == 'b') return 'c';
         return 0;
     }
-    int OnRaw(CBaseObject* s, int, UINT message, WPARAM, LPARAM) {
-        if (message == WM_LBUTTONDOWN) return Note(s, "RawLeftButtonDown", {});
+    int OnRaw(CBaseObject* s, int, RawMessageArgs& e) {
+        if (e.message == WM_LBUTTONDOWN) return Note(s, "RawLeftButtonDown", {});
         return 0;
     }
-    int OnWindowCreated(CBaseObject* s, int, HWND, int id) { return Note(s, "WindowCreated", {id}); }
-    int OnCreated(CBaseObject* s, int) {
+    int OnWindowCreated(CBaseObject* s, int, WindowCreatedArgs& e) { return Note(s, "WindowCreated", {e.id}); }
+    int OnCreated(CBaseObject* s, int, CreatedArgs&) {
         childrenSeenAtCreated = watchedChild && watchedChild->HasWindow() ? 1 : 0;
         return Note(s, "Created", {});
     }
-    int OnSize(CBaseObject* s, int, int w, int h) { return Note(s, "SizeChanged", {w, h}); }
-    int OnShown(CBaseObject* s, int) { return Note(s, "Shown", {}); }
-    int OnDropped(CBaseObject* s, int, const CTextArray& paths) {
-        dropped = paths;
-        return Note(s, "FilesDropped", {static_cast<int>(paths.size())});
+    int OnSize(CBaseObject* s, int, SizeChangedArgs& e) { return Note(s, "SizeChanged", {e.width, e.height}); }
+    int OnShown(CBaseObject* s, int, ShownArgs&) { return Note(s, "Shown", {}); }
+    int OnDropped(CBaseObject* s, int, FilesDroppedArgs& e) {
+        dropped = e.paths;
+        return Note(s, "FilesDropped", {static_cast<int>(e.paths.size())});
     }
-    int OnThrow(CBaseObject*, int, int, int, int) { throw std::runtime_error("handler failed"); }
-    int OnDestroyWindow(CBaseObject* s, int, int, int, int) {
+    int OnThrow(CBaseObject*, int, LeftButtonDownArgs&) { throw std::runtime_error("handler failed"); }
+    int OnDestroyWindow(CBaseObject* s, int, LeftButtonDownArgs&) {
         static_cast<CWinControl*>(s)->DestroyNativeWindow();
         return Note(s, "DestroyedInHandler", {});
     }
-    int OnMenu(CBaseObject* s, int, int id) { return Note(s, "MenuCommand", {id}); }
+    int OnMenu(CBaseObject* s, int, MenuCommandArgs& e) { return Note(s, "MenuCommand", {e.id}); }
 
     int Count(const std::string& event) const {
         int n = 0;
@@ -136,6 +145,14 @@ public:
         return nullptr;
     }
 };
+
+// Each event has its own argument type: a key handler binds to the key
+// events only, a left-button handler to the left button only.
+static_assert(kBindable<decltype(CWinControl::KeyDown), &Recorder::OnKeyDown, Recorder>);
+static_assert(!kBindable<decltype(CWinControl::WheelTurned), &Recorder::OnKeyDown, Recorder>);
+static_assert(!kBindable<decltype(CWinControl::KeyUp), &Recorder::OnKeyDown, Recorder>);
+static_assert(!kBindable<decltype(CWinControl::LeftButtonUp), &Recorder::OnLeftDown, Recorder>);
+static_assert(!kBindable<decltype(CWinContainer::Moved), &Recorder::OnSize, Recorder>);
 
 void BindMouse(CWinControl& control, Recorder& recorder) {
     control.LeftButtonDown.Bind<&Recorder::OnLeftDown>(&recorder);

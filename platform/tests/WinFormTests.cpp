@@ -26,23 +26,23 @@ public:
     int activations = 0;
     int deactivations = 0;
     std::vector<int> trayKinds;
-    int OnClosing(CBaseObject*, int) {
+    int OnClosing(CBaseObject*, int, ClosingArgs&) {
         ++closing;
         return refuseClosing;
     }
-    int OnCloseRequested(CBaseObject*, int) {
+    int OnCloseRequested(CBaseObject*, int, CloseRequestedArgs&) {
         ++requested;
         return refuseRequest;
     }
-    int OnFirst(CBaseObject*, int) { return ++firstActivations, 0; }
-    int OnActivated(CBaseObject*, int) { return ++activations, 0; }
-    int OnDeactivated(CBaseObject*, int) { return ++deactivations, 0; }
-    int OnTray(CBaseObject*, int, int kind) {
-        trayKinds.push_back(kind);
+    int OnFirst(CBaseObject*, int, FirstActivationArgs&) { return ++firstActivations, 0; }
+    int OnActivated(CBaseObject*, int, ActivatedArgs&) { return ++activations, 0; }
+    int OnDeactivated(CBaseObject*, int, DeactivatedArgs&) { return ++deactivations, 0; }
+    int OnTray(CBaseObject*, int, TrayIconArgs& e) {
+        trayKinds.push_back(e.kind);
         return 0;
     }
-    int OnMinMax(CBaseObject*, int, MINMAXINFO* info) {
-        info->ptMinTrackSize = {333, 222};
+    int OnMinMax(CBaseObject*, int, MinMaxQueryArgs& e) {
+        e.info->ptMinTrackSize = {333, 222};
         return 0;
     }
 };

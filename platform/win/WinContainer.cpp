@@ -60,15 +60,15 @@ bool CWinContainer::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, L
             Destroyed.Raise(this);
             return false;
         case WM_MOVE:
-            return Moved.Raise(this, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) != 0;
+            return Moved.Raise(this, MovedArgs{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != 0;
         case WM_SIZE:
-            return SizeChanged.Raise(this, LOWORD(lParam), HIWORD(lParam)) != 0;
+            return SizeChanged.Raise(this, SizeChangedArgs{LOWORD(lParam), HIWORD(lParam)}) != 0;
         case WM_SHOWWINDOW:
-            return (wParam ? Shown : Hidden).Raise(this) != 0;
+            return (wParam ? Shown.Raise(this) : Hidden.Raise(this)) != 0;
         case WM_COMMAND:
             // Menus and accelerators; a control's notification went to the control.
             if (lParam != 0 || HIWORD(wParam) > 1) return false;
-            return MenuCommand.Raise(this, LOWORD(wParam)) != 0;
+            return MenuCommand.Raise(this, MenuCommandArgs{LOWORD(wParam)}) != 0;
         default:
             return false;
     }

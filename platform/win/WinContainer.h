@@ -25,14 +25,14 @@ public:
 
     // Container events, in slot order. Window-message results: non-zero
     // consumes the message.
-    EventSlot<> Created;  // once the children exist
-    EventSlot<> Destroying;
-    EventSlot<> Destroyed;
-    EventSlot<int, int> Moved;        // x, y of the client area
-    EventSlot<int, int> SizeChanged;  // client width, height
-    EventSlot<> Shown;
-    EventSlot<> Hidden;
-    EventSlot<int> MenuCommand;  // menu item id
+    EventSlot<CreatedArgs> Created;  // once the children exist
+    EventSlot<DestroyingArgs> Destroying;
+    EventSlot<DestroyedArgs> Destroyed;
+    EventSlot<MovedArgs> Moved;
+    EventSlot<SizeChangedArgs> SizeChanged;
+    EventSlot<ShownArgs> Shown;
+    EventSlot<HiddenArgs> Hidden;
+    EventSlot<MenuCommandArgs> MenuCommand;
 
     // Creates child's window inside this container's window with id at the
     // design rectangle, each value scaled by ScaleDesignLength.

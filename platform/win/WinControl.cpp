@@ -196,7 +196,7 @@ LRESULT CWinControl::DefaultHandling(HWND hwnd, UINT message, WPARAM wParam, LPA
 LRESULT CWinControl::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_state->listening || DestructionBegun()) return DefaultHandling(hwnd, message, wParam, lParam);
     // A consumed WM_NCCREATE would refuse the window.
-    if (message != WM_NCCREATE && RawMessage.Raise(this, message, wParam, lParam) != 0) return 0;
+    if (message != WM_NCCREATE && RawMessage.Raise(this, RawMessageArgs{message, wParam, lParam}) != 0) return 0;
     LRESULT result = 0;
     if (rg_ChuLiXiaoXi(message, wParam, lParam, result)) return result;
     return DefaultHandling(hwnd, message, wParam, lParam);
@@ -233,50 +233,35 @@ bool CWinControl::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
 }
 
+namespace {
+template <class Args>
+bool RaiseMouse(CWinControl& control, const EventSlot<Args>& slot, LPARAM lParam, WPARAM wParam) {
+    return slot.Raise(&control, Args{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), MouseModifiers(wParam)}) != 0;
+}
+}  // namespace
+
 bool CWinControl::RaiseStandardEvents(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const int x = GET_X_LPARAM(lParam);
-    const int y = GET_Y_LPARAM(lParam);
-    const EventSlot<int, int, int>* mouse = nullptr;
+    result = 0;
     switch (message) {
-        case WM_LBUTTONDOWN: mouse = &LeftButtonDown; break;
-        case WM_LBUTTONUP: mouse = &LeftButtonUp; break;
-        case WM_LBUTTONDBLCLK: mouse = &LeftDoubleClick; break;
-        case WM_RBUTTONDOWN: mouse = &RightButtonDown; break;
-        case WM_RBUTTONUP: mouse = &RightButtonUp; break;
-        case WM_MBUTTONDOWN: mouse = &MiddleButtonDown; break;
-        case WM_MBUTTONUP: mouse = &MiddleButtonUp; break;
-        case WM_MOUSEMOVE: mouse = &MouseMoved; break;
-        default: break;
-    }
-    if (mouse) {
-        result = 0;
-        return mouse->Raise(this, x, y, MouseModifiers(wParam)) != 0;
-    }
-    switch (message) {
+        case WM_LBUTTONDOWN: return RaiseMouse(*this, LeftButtonDown, lParam, wParam);
+        case WM_LBUTTONUP: return RaiseMouse(*this, LeftButtonUp, lParam, wParam);
+        case WM_LBUTTONDBLCLK: return RaiseMouse(*this, LeftDoubleClick, lParam, wParam);
+        case WM_RBUTTONDOWN: return RaiseMouse(*this, RightButtonDown, lParam, wParam);
+        case WM_RBUTTONUP: return RaiseMouse(*this, RightButtonUp, lParam, wParam);
+        case WM_MBUTTONDOWN: return RaiseMouse(*this, MiddleButtonDown, lParam, wParam);
+        case WM_MBUTTONUP: return RaiseMouse(*this, MiddleButtonUp, lParam, wParam);
+        case WM_MOUSEMOVE: return RaiseMouse(*this, MouseMoved, lParam, wParam);
         case WM_MOUSEWHEEL:
-            result = 0;
-            return WheelTurned.Raise(this, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA, MouseModifiers(wParam)) != 0;
+            return WheelTurned.Raise(this, WheelTurnedArgs{GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA,
+                                                           MouseModifiers(wParam)}) != 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
         case WM_KEYUP:
-        case WM_SYSKEYUP: {
-            const int key = NormaliseKey(wParam, lParam);
-            if (!key) return false;
-            const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-            result = 0;
-            if ((down ? KeyDown : KeyUp).Raise(this, key, CurrentModifiers()) != 0) return true;
-            if (message == WM_KEYDOWN && key == VK_ESCAPE)
-                SendMessageW(GetAncestor(Hwnd(), GA_ROOT), kMsgEscapePressed, 0, 0);
-            return false;
-        }
-        case WM_SETFOCUS:
-            result = 0;
-            return FocusGained.Raise(this) != 0;
-        case WM_KILLFOCUS:
-            result = 0;
-            return FocusLost.Raise(this) != 0;
+        case WM_SYSKEYUP: return RaiseKeyEvent(message, wParam, lParam);
+        case WM_SETFOCUS: return FocusGained.Raise(this) != 0;
+        case WM_KILLFOCUS: return FocusLost.Raise(this) != 0;
         case WM_CHAR: {
-            const int answer = Character.Raise(this, static_cast<int>(wParam));
+            const int answer = Character.Raise(this, CharacterArgs{static_cast<int>(wParam)});
             if (answer == 0) return false;
             result = answer < 0 ? 0 : DefaultHandling(message, static_cast<WPARAM>(answer), lParam);
             return true;
@@ -285,13 +270,23 @@ bool CWinControl::RaiseStandardEvents(UINT message, WPARAM wParam, LPARAM lParam
             auto drop = reinterpret_cast<HDROP>(wParam);
             const CTextArray paths = DroppedPaths(drop);
             DragFinish(drop);
-            if (!paths.empty()) FilesDropped.Raise(this, paths);
-            result = 0;
+            if (!paths.empty()) FilesDropped.Raise(this, FilesDroppedArgs{paths});
             return true;
         }
         default:
             return false;
     }
+}
+
+bool CWinControl::RaiseKeyEvent(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int key = NormaliseKey(wParam, lParam);
+    if (!key) return false;
+    const int modifiers = CurrentModifiers();
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (down ? KeyDown.Raise(this, KeyDownArgs{key, modifiers}) != 0 : KeyUp.Raise(this, KeyUpArgs{key, modifiers}) != 0)
+        return true;
+    if (message == WM_KEYDOWN && key == VK_ESCAPE) SendMessageW(GetAncestor(Hwnd(), GA_ROOT), kMsgEscapePressed, 0, 0);
+    return false;
 }
 
 int CWinControl::CurrentModifiers() { return KeyboardModifiers(); }
@@ -312,7 +307,7 @@ void CWinControl::rg_QueDingChuShiChiCun(WindowCreateParams& params) {
     if (params.height < 0) params.height = 0;
 }
 
-void CWinControl::rg_ChuangJianHou() { WindowCreated.Raise(this, ParentWindow(), m_id); }
+void CWinControl::rg_ChuangJianHou() { WindowCreated.Raise(this, WindowCreatedArgs{ParentWindow(), m_id}); }
 
 bool CWinControl::rg_ChuangJianChuangKou(HWND parentWindow, CWinControl* parentComponent, int x, int y, int width,
                                          int height, int id) {

@@ -11,6 +11,7 @@
 #include "base/Event.h"
 #include "base/Object.h"
 #include "platform/system/UniqueHandle.h"
+#include "platform/win/ControlEvents.h"
 
 class CWinControl;
 class CWinContainer;
@@ -82,29 +83,28 @@ public:
     virtual void rg_XieXiaJianTingQi();
     virtual bool rg_YiGuaJie() const;
 
-    // Control events, in slot order. Handlers return non-zero to consume the
-    // message, except where said.
-    EventSlot<int, int, int> LeftButtonDown;  // x, y, modifiers (client coordinates)
-    EventSlot<int, int, int> LeftButtonUp;
-    EventSlot<int, int, int> LeftDoubleClick;
-    EventSlot<int, int, int> RightButtonDown;
-    EventSlot<int, int, int> RightButtonUp;
-    EventSlot<int, int, int> MiddleButtonDown;
-    EventSlot<int, int, int> MiddleButtonUp;
-    EventSlot<int, int, int> MouseMoved;
-    EventSlot<int, int> WheelTurned;  // notches (positive away from the user), modifiers
-    EventSlot<int, int> KeyDown;      // normalised key code, modifiers
-    EventSlot<int, int> KeyUp;
-    EventSlot<> FocusGained;
-    EventSlot<> FocusLost;
-    // The character's code; a negative result swallows it, a positive one
-    // replaces it.
-    EventSlot<int> Character;
+    // Control events, in slot order (argument structs in ControlEvents.h).
+    // Handlers return non-zero to consume the message, except where said.
+    EventSlot<LeftButtonDownArgs> LeftButtonDown;
+    EventSlot<LeftButtonUpArgs> LeftButtonUp;
+    EventSlot<LeftDoubleClickArgs> LeftDoubleClick;
+    EventSlot<RightButtonDownArgs> RightButtonDown;
+    EventSlot<RightButtonUpArgs> RightButtonUp;
+    EventSlot<MiddleButtonDownArgs> MiddleButtonDown;
+    EventSlot<MiddleButtonUpArgs> MiddleButtonUp;
+    EventSlot<MouseMovedArgs> MouseMoved;
+    EventSlot<WheelTurnedArgs> WheelTurned;
+    EventSlot<KeyDownArgs> KeyDown;
+    EventSlot<KeyUpArgs> KeyUp;
+    EventSlot<FocusGainedArgs> FocusGained;
+    EventSlot<FocusLostArgs> FocusLost;
+    // A negative result swallows the character, a positive one replaces it.
+    EventSlot<CharacterArgs> Character;
     // Every message, before any other event; non-zero consumes it.
-    EventSlot<UINT, WPARAM, LPARAM> RawMessage;
-    EventSlot<HWND, int> WindowCreated;  // parent window, id
-    // Paths of files dropped on the window; never raised with none.
-    EventSlot<const CTextArray&> FilesDropped;
+    EventSlot<RawMessageArgs> RawMessage;
+    EventSlot<WindowCreatedArgs> WindowCreated;
+    // Never raised with no paths.
+    EventSlot<FilesDroppedArgs> FilesDropped;
 
     // The text every control carries for its owner's use; the window never
     // reads it.
@@ -186,6 +186,7 @@ private:
     LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleFinalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool RaiseStandardEvents(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool RaiseKeyEvent(UINT message, WPARAM wParam, LPARAM lParam);
     void ShareState(kestrum_detail::NativeWindowState* state);
     void ReleaseState();
     void AttachWindow(HWND hwnd);

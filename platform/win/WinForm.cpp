@@ -171,7 +171,7 @@ bool CWinForm::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
                              : mouse == WM_LBUTTONDBLCLK ? kTrayDoubleClick
                              : mouse == WM_RBUTTONUP     ? kTrayRightButtonUp
                                                          : 0;
-            if (kind) TrayIcon.Raise(this, kind);
+            if (kind) TrayIcon.Raise(this, TrayIconArgs{kind});
             result = 0;
             return true;
         }
@@ -189,9 +189,9 @@ bool CWinForm::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             }
             return Activated.Raise(this) != 0;
         case WM_MENUSELECT:
-            return MenuItemSelected.Raise(this, LOWORD(wParam)) != 0;
+            return MenuItemSelected.Raise(this, MenuItemSelectedArgs{LOWORD(wParam)}) != 0;
         case WM_GETMINMAXINFO:
-            return MinMaxQuery.Raise(this, reinterpret_cast<MINMAXINFO*>(lParam)) != 0;
+            return MinMaxQuery.Raise(this, MinMaxQueryArgs{reinterpret_cast<MINMAXINFO*>(lParam)}) != 0;
         case WM_INITDIALOG:
             result = TRUE;
             return ModalDialogInitialised.Raise(this) != 0;

@@ -47,15 +47,15 @@ public:
 
     // Form events, in slot order. Closing and CloseRequested refuse the close
     // when non-zero; the others consume their message when non-zero.
-    EventSlot<int> MenuItemSelected;  // menu item id
-    EventSlot<> Closing;              // also at logoff and shutdown
-    EventSlot<> CloseRequested;
-    EventSlot<> FirstActivation;
-    EventSlot<> Activated;
-    EventSlot<> Deactivated;
-    EventSlot<int> TrayIcon;  // kTrayLeftButtonUp, kTrayDoubleClick, kTrayRightButtonUp
-    EventSlot<MINMAXINFO*> MinMaxQuery;
-    EventSlot<> ModalDialogInitialised;
+    EventSlot<MenuItemSelectedArgs> MenuItemSelected;
+    EventSlot<ClosingArgs> Closing;  // also at logoff and shutdown
+    EventSlot<CloseRequestedArgs> CloseRequested;
+    EventSlot<FirstActivationArgs> FirstActivation;
+    EventSlot<ActivatedArgs> Activated;
+    EventSlot<DeactivatedArgs> Deactivated;
+    EventSlot<TrayIconArgs> TrayIcon;
+    EventSlot<MinMaxQueryArgs> MinMaxQuery;
+    EventSlot<ModalDialogInitialisedArgs> ModalDialogInitialised;
 
     FormProperties m_properties;
     KESTRUM_MEMBERS(m_properties)

@@ -32,7 +32,7 @@ rg_OrvaneShiZhongLei* Registered(uint64_t id) {
 class TickCounter : public Generated<TickCounter, CBaseObject> {
 public:
     static constexpr char kClassName[] = "ClockTests::TickCounter";
-    int OnTick(CBaseObject* sender, int) {
+    int OnTick(CBaseObject* sender, int, ClockTickArgs&) {
         ++ticks;
         lastSender = sender;
         return 0;

@@ -29,12 +29,12 @@ struct Event {
 class HoverRecorder : public Generated<HoverRecorder, CBaseObject> {
 public:
     static constexpr char kClassName[] = "HoverTrackerTests::HoverRecorder";
-    int OnEnter(CBaseObject*, int, CWinControl* window, CWinControl* same, int32_t value) {
-        events.push_back({"enter", window, same, value});
+    int OnEnter(CBaseObject*, int, HoverEnterArgs& e) {
+        events.push_back({"enter", e.window, e.sameWindow, e.value});
         return 0;
     }
-    int OnLeave(CBaseObject*, int, CWinControl* window, CWinControl* same, int32_t value) {
-        events.push_back({"leave", window, same, value});
+    int OnLeave(CBaseObject*, int, HoverLeaveArgs& e) {
+        events.push_back({"leave", e.window, e.sameWindow, e.value});
         leaveTick = GetTickCount();
         return 0;
     }

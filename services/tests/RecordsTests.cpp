@@ -34,7 +34,7 @@ TEST(PositionRecord, DefaultsResetCopyAndEquality) {
 class DropListener : public Generated<DropListener, CBaseObject> {
 public:
     static constexpr char kClassName[] = "RecordsTests::DropListener";
-    int OnDrop(CBaseObject*, int, int32_t, int32_t, const std::wstring&) { return 1; }
+    int OnDrop(CBaseObject*, int, FileDropArgs&) { return 1; }
 };
 
 TEST(FileDropRelay, EqualByReferenceCopyKeepsTargetBinding) {
@@ -54,7 +54,8 @@ TEST(FileDropRelay, EqualByReferenceCopyKeepsTargetBinding) {
     EXPECT_EQ(b.rg_GuanLianDuiXiang, &referenced);
     EXPECT_TRUE(b.rg_TuoFangShiJian.IsBound());
     EXPECT_FALSE(a.rg_TuoFangShiJian.IsBound());
-    EXPECT_EQ(b.rg_TuoFangShiJian.Raise(&b, 1, 0, L"c:\\x.exe"), 1);
+    const std::wstring path = L"c:\\x.exe";
+    EXPECT_EQ(b.rg_TuoFangShiJian.Raise(&b, FileDropArgs{1, 0, path}), 1);
 }
 
 }  // namespace

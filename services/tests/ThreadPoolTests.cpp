@@ -26,12 +26,12 @@ struct TaskRecord {
 class TaskRecorder : public Generated<TaskRecorder, CBaseObject> {
 public:
     static constexpr char kClassName[] = "ThreadPoolTests::TaskRecorder";
-    int OnTask(CBaseObject* sender, int, int64_t v1, int64_t v2, int64_t v3, std::wstring& t1, std::wstring& t2,
-               std::wstring& t3) {
+    int OnTask(CBaseObject* sender, int, PoolTaskArgs& task) {
         auto* pool = static_cast<rg_OrvaneXianChengChiLei*>(sender);
+        const int64_t v1 = task.value1;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            records.push_back({v1, v2, v3, t1, t2, t3, pool->RunningTasks()});
+            records.push_back({v1, task.value2, task.value3, task.text1, task.text2, task.text3, pool->RunningTasks()});
             if (v1 >= 0 && static_cast<size_t>(v1) < deliveries.size()) ++deliveries[static_cast<size_t>(v1)];
         }
         if (holdOpen) WaitForSingleObject(holdOpen, 30000);

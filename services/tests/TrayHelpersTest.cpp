@@ -134,7 +134,7 @@ class ClosingCounter : public Generated<ClosingCounter, CBaseObject> {
 public:
     static constexpr char kClassName[] = "ClosingCounter";
     int closings = 0;
-    int OnClosing(CBaseObject*, int) {
+    int OnClosing(CBaseObject*, int, ClosingArgs&) {
         ++closings;
         return 0;
     }

@@ -17,7 +17,8 @@ CByteBuffer Request(const std::string& text) { return CByteBuffer(text.data(), t
 class ItemRecorder : public Generated<ItemRecorder, CBaseObject> {
 public:
     static constexpr char kClassName[] = "WorkQueueTests::ItemRecorder";
-    int OnItem(CBaseObject* sender, int, CByteBuffer& item) {
+    int OnItem(CBaseObject* sender, int, QueueItemArgs& e) {
+        CByteBuffer& item = e.item;
         seen.push_back(item.ToString());
         auto* queue = static_cast<rg_OrvaneDuiLieLei*>(sender);
         if (item.ToString() == appendAgainFor && seen.size() == 1) queue->rg_XiangMuShuZu.Add(item);
