@@ -6,14 +6,11 @@
 
 #include <windows.h>
 
+#include "platform/win/WinMessages.h"
+
 class CUserApp;
 
-// A child window whose GWLP_USERDATA holds this marker is asked, with
-// kParentChainMessage, whether it takes a mouse or key message meant for
-// itself or one of its descendants; a non-zero answer consumes the message.
-// lParam carries the MSG*.
-inline constexpr LONG_PTR kParentChainMarker = 0x12D12AB;
-inline constexpr UINT kParentChainMessage = 0x9FFF;
+// The parent chain's message and marker: platform/win/WinMessages.h.
 
 // The framework's own step between the application's hook and the parent
 // chain: the window toolkit's pre-translate of the form a message is for.

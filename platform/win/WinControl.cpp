@@ -45,31 +45,13 @@ CWinControl::~CWinControl() { ReleaseState(); }
 
 void CWinControl::rg_FuZhi(const CWinControl& other) {
     if (&other == this) return;
-    CBaseObject::rg_FuZhi(other);
     ShareState(other.m_state);
-    m_baseText = other.m_baseText;
-    m_parentComponent = other.m_parentComponent;
-    m_text = other.m_text;
-    m_fontText = other.m_fontText;
-    m_x = other.m_x;
-    m_y = other.m_y;
-    m_width = other.m_width;
-    m_height = other.m_height;
-    m_id = other.m_id;
-    m_style = other.m_style;
-    m_exStyle = other.m_exStyle;
-    m_visible = other.m_visible;
-    m_enabled = other.m_enabled;
-    m_acceptFiles = other.m_acceptFiles;
+    Generated::rg_FuZhi(other);
 }
 
 bool CWinControl::rg_XiangDeng(const CWinControl& other) const {
-    if (m_state == other.m_state) return true;
-    if (HasWindow() || other.HasWindow()) return false;
-    return m_baseText == other.m_baseText && m_text == other.m_text && m_fontText == other.m_fontText &&
-           m_x == other.m_x && m_y == other.m_y && m_width == other.m_width && m_height == other.m_height &&
-           m_style == other.m_style && m_exStyle == other.m_exStyle && m_visible == other.m_visible &&
-           m_enabled == other.m_enabled;
+    const bool sameWindow = m_state == other.m_state || (!HasWindow() && !other.HasWindow());
+    return sameWindow && Generated::rg_XiangDeng(other);
 }
 
 void CWinControl::ShareState(NativeWindowState* state) {
@@ -83,19 +65,19 @@ void CWinControl::ReleaseState() {
     NativeWindowState* state = m_state;
     if (!state) return;
     m_state = nullptr;
+    HWND hwnd = state->window.Get();
     if (state->events == this) {
         state->events = nullptr;
-        if (state->hwnd) {
+        if (hwnd) {
             if (state->subclassed) {
-                RemoveWindowSubclass(state->hwnd, SubclassThunk, kSubclassId);
-                RemovePropW(state->hwnd, kControlProperty);
+                RemoveWindowSubclass(hwnd, SubclassThunk, kSubclassId);
+                RemovePropW(hwnd, kControlProperty);
             } else
-                SetWindowLongPtrW(state->hwnd, 0, 0);
+                SetWindowLongPtrW(hwnd, 0, 0);
         }
     }
     if (--state->refs > 0) return;
-    if (state->hwnd && IsWindow(state->hwnd)) DestroyWindow(state->hwnd);
-    delete state;
+    delete state;  // its window owner destroys the window
 }
 
 const wchar_t* CWinControl::WindowClassName() {
@@ -131,7 +113,7 @@ CWinControl* CWinControl::FromHwnd(HWND hwnd) {
 }
 
 void CWinControl::AttachWindow(HWND hwnd) {
-    m_state->hwnd = hwnd;
+    m_state->window.Reset(hwnd);
     m_state->events = this;
 }
 
@@ -140,7 +122,7 @@ void CWinControl::AttachWindow(HWND hwnd) {
 LRESULT CWinControl::HandleFinalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     NativeWindowState* state = m_state;
     LRESULT result = HandleMessage(hwnd, message, wParam, lParam);
-    if (state->hwnd == hwnd) state->hwnd = nullptr;
+    if (state->window.Get() == hwnd) state->window.Release();
     return result;
 }
 
@@ -183,7 +165,7 @@ LRESULT CALLBACK CWinControl::SubclassThunk(HWND hwnd, UINT message, WPARAM wPar
 }
 
 LRESULT CWinControl::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefaultHandling(m_state->hwnd, message, wParam, lParam);
+    return DefaultHandling(m_state->window.Get(), message, wParam, lParam);
 }
 
 LRESULT CWinControl::DefaultHandling(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -353,7 +335,7 @@ bool CWinControl::rg_YiGuaJie() const { return m_state->listening; }
 // A window whose events owner went first is destroyed without our thunk
 // seeing it; copies then must not keep using its handle.
 HWND CWinControl::Hwnd() const {
-    HWND hwnd = m_state ? m_state->hwnd : nullptr;
+    HWND hwnd = m_state ? m_state->window.Get() : nullptr;
     return hwnd && IsWindow(hwnd) ? hwnd : nullptr;
 }
 

@@ -39,7 +39,7 @@ namespace kestrum_detail {
 // The part of a control that its copies share: the window and what belongs to it.
 struct NativeWindowState {
     long refs = 1;                   // user-interface thread only
-    HWND hwnd = nullptr;             // a view; the state destroys it with the last reference
+    UniqueWindow window;             // destroyed with the last reference
     CWinControl* events = nullptr;   // the control whose events the window raises; not owned
     bool subclassed = false;         // a system control hooked with SetWindowSubclass
     bool listening = true;           // events are raised while the listener is attached
@@ -56,10 +56,12 @@ public:
     CWinControl& operator=(const CWinControl& other);
     ~CWinControl() override;
 
-    // A copy shares the other's native window; stored settings are copied.
+    // A copy shares the other's native window (and with it the window's font
+    // and listener state); the stored settings of the member list are copied.
+    // The window's events stay with the control that created it.
     void rg_FuZhi(const CWinControl& other);
-    // Equal when both share one native window, or neither has one and their
-    // stored settings match.
+    // Equal when both share one native window or neither has one, and the
+    // stored settings of the member list match.
     bool rg_XiangDeng(const CWinControl& other) const;
 
     // Window operations, in this order.
@@ -192,7 +194,7 @@ private:
     void AttachWindow(HWND hwnd);
     void ApplyDropAcceptance();
 
-    kestrum_detail::NativeWindowState* m_state;  // shared reference
+    kestrum_detail::NativeWindowState* m_state;  // shared reference, outside the member list
     CWinControl* m_parentComponent = nullptr;    // not owned
     std::wstring m_text;
     std::wstring m_fontText;
@@ -206,4 +208,8 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     bool m_acceptFiles = false;
+
+public:
+    KESTRUM_MEMBERS(m_baseText, m_parentComponent, m_text, m_fontText, m_x, m_y, m_width, m_height, m_id, m_style,
+                    m_exStyle, m_visible, m_enabled, m_acceptFiles)
 };
