@@ -1,45 +1,28 @@
-// The main window. For now a plain top-level window of its own class with
-// the form's caption, design client size and icon; its children, events and
-// handlers come with the window toolkit.
+// The main window: the program's only top-level form, with the form's
+// caption, design client size and icon. Its children, events and handlers
+// come with the components they stand on.
 #pragma once
-
-#include <windows.h>
 
 #include <cstdint>
 
-#include "base/Object.h"
+#include "platform/win/WinForm.h"
 
-class rg_ZhuChuangKouLei : public Generated<rg_ZhuChuangKouLei, CBaseObject> {
+class rg_ZhuChuangKouLei : public Generated<rg_ZhuChuangKouLei, CWinForm> {
 public:
     static constexpr char kClassName[] = "rg_ZhuChuangKouLei";
     static constexpr int kDesignClientWidth = 1103;
     static constexpr int kDesignClientHeight = 664;
-    static constexpr int kIconGroup = 100;
 
-    rg_ZhuChuangKouLei() = default;
-    rg_ZhuChuangKouLei(const rg_ZhuChuangKouLei& other);
-    rg_ZhuChuangKouLei& operator=(const rg_ZhuChuangKouLei& other);
-    ~rg_ZhuChuangKouLei() override;
+    rg_ZhuChuangKouLei();
 
     // Auto-monitor flag: 1 when the program was started with "jk".
     int32_t rg_ZiDongJianKong = 0;
 
     KESTRUM_MEMBERS(rg_ZiDongJianKong)
 
-    // Design size times the application's DPI scale, rounded half up.
-    int rg_QuSheJiKuanDu() const;
-    int rg_QuSheJiGaoDu() const;
-
-    // Creates the window without parent, owner or menu at the system's
-    // default position, with the outer size that holds the design client
-    // area, and shows it. False when the window could not be made.
-    bool CreateAndShow();
-    HWND Window() const { return m_window; }
-
-private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-
-    HWND m_window = nullptr;  // owned: destroyed with the object when still there
+    // Design size times the DPI scale, rounded half up.
+    int rg_QuSheJiKuanDu() override;
+    int rg_QuSheJiGaoDu() override;
 };
 
 // The main window's caption before the banner puts the version text in.

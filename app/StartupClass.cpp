@@ -20,6 +20,7 @@ int rg_startup_class::rg_QiDong() {
 
     LoadProgramSettings(SettingsFilePath());
 
-    if (rg_ZhuChuangKou.CreateAndShow()) SetMainWindow(rg_ZhuChuangKou.Window());
+    // The first form shown becomes the main window the message loop lives by.
+    rg_ZhuChuangKou.ShowForm();
     return 1;
 }

@@ -60,6 +60,26 @@ struct MethodClass<R (C::*)(P...) const> {
     using type = C;
 };
 
+class RaiseScope {
+public:
+    explicit RaiseScope(CEventReceiver* receiver) : m_receiver(receiver) {}
+    ~RaiseScope() {
+        if (m_began) m_receiver->EndCall();
+        m_receiver->Release();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+    CBaseObject* Begin() {
+        CBaseObject* target = m_receiver->BeginCall();
+        m_began = target != nullptr;
+        return target;
+    }
+
+private:
+    CEventReceiver* m_receiver;
+    bool m_began = false;
+};
+
 class SpinGuard {
 public:
     explicit SpinGuard(std::atomic<int>& word);
@@ -149,13 +169,11 @@ public:
             if (receiver) receiver->AddRef();
         }
         if (!receiver) return 0;
-        int result = 0;
-        if (CBaseObject* target = receiver->BeginCall()) {
-            result = handler(target, sender, tag, args);
-            receiver->EndCall();
-        }
-        receiver->Release();
-        return result;
+        // A handler may throw (the window thunk keeps the exception for the
+        // frame): the call is counted out and the reference dropped anyway.
+        kestrum_detail::RaiseScope scope(receiver);
+        CBaseObject* target = scope.Begin();
+        return target ? handler(target, sender, tag, args) : 0;
     }
     int Raise(CBaseObject* sender, Args&& args) const { return Raise(sender, args); }
     int Raise(CBaseObject* sender) const

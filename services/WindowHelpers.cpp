@@ -21,7 +21,6 @@ const wchar_t kVersionText[] = L"1.3.0.0";
 
 namespace {
 
-double g_dpiFactor = 0;
 
 // The leading decimal number of a text (sign, digits, point, digits); 0 when
 // there is none.
@@ -103,15 +102,7 @@ HICON rg_QuWenJianTuBiao(const std::wstring& path, int32_t small) {
     return info.hIcon;
 }
 
-int32_t rg_DPISuoFang(int32_t length) {
-    if (g_dpiFactor == 0) {
-        g_dpiFactor = AppDpiScale();
-        if (g_dpiFactor < 1) g_dpiFactor = 1;
-    }
-    return static_cast<int32_t>(length * g_dpiFactor);
-}
-
-void ResetDpiFactor() { g_dpiFactor = 0; }
+int32_t rg_DPISuoFang(int32_t length) { return static_cast<int32_t>(length * ProcessDpiScale()); }
 
 void rg_YanShi(int64_t milliseconds, const bool* abort) {
     if (milliseconds <= 0) return;

@@ -48,7 +48,4 @@ bool rg_JianShiFouAnXia(int32_t virtualKey);
 int32_t rg_XiangShangQuZheng(double value, bool zeroGivesOne);
 int32_t rg_HeBingZhengShu(int32_t low, int32_t high);
 
-// The DPI factor is read again by the next scaling (tests of several scales).
-void ResetDpiFactor();
-
 }  // namespace rg_Orvane_MingLingJi

@@ -40,7 +40,7 @@ TEST(StartupClass, IsMadeThroughItsClassRecordAsTheApplicationObject) {
     EXPECT_EQ(std::string(app->rg_QuBenLeiXinXi().name), "rg_startup_class");
     EXPECT_TRUE(app->rg_ShiFouShuYu(rg_ChuangKouChengXuLei::rg_QuLeiXinXi()));
     EXPECT_TRUE(app->rg_ShiFouShuYu(rg_ChengXuLei::rg_QuLeiXinXi()));
-    EXPECT_EQ(startup->rg_ZhuChuangKou.Window(), nullptr);
+    EXPECT_EQ(startup->rg_ZhuChuangKou.Hwnd(), nullptr);
     EXPECT_EQ(startup->rg_ZhuChuangKou.rg_ZiDongJianKong, 0);
 
     MSG message{};
@@ -69,20 +69,23 @@ TEST(MainWindow, DesignClientSizeIsScaledAndRoundedHalfUp) {
     }
 }
 
-TEST(MainWindow, CopiesNeverShareTheNativeWindow) {
+TEST(MainWindow, CopiesShareTheNativeWindowWithoutOwningItAlone) {
     rg_ZhuChuangKouLei window;
     window.rg_ZiDongJianKong = 1;
-    ASSERT_TRUE(window.CreateAndShow());
-    HWND native = window.Window();
+    ASSERT_TRUE(window.ShowForm());
+    HWND native = window.Hwnd();
+    ASSERT_NE(native, nullptr);
     {
         rg_ZhuChuangKouLei copy(window);
         EXPECT_EQ(copy.rg_ZiDongJianKong, 1);
-        EXPECT_EQ(copy.Window(), nullptr);
+        EXPECT_EQ(copy.Hwnd(), native);
         EXPECT_TRUE(copy.rg_ShiFouXiangDeng(window));
+        copy.rg_ZiDongJianKong = 0;
+        EXPECT_FALSE(copy.rg_ShiFouXiangDeng(window));
     }
-    EXPECT_TRUE(IsWindow(native));
+    EXPECT_TRUE(IsWindow(native)) << "the original still holds the window";
     DestroyWindow(native);
-    EXPECT_EQ(window.Window(), nullptr);
+    EXPECT_EQ(window.Hwnd(), nullptr);
 }
 
 TEST(StartMethod, BindsSetsTheTextsAndShowsTheMainWindow) {
@@ -97,7 +100,7 @@ TEST(StartMethod, BindsSetsTheTextsAndShowsTheMainWindow) {
 
     HWND window = app->MainWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window, static_cast<rg_startup_class*>(app.get())->rg_ZhuChuangKou.Window());
+    EXPECT_EQ(window, static_cast<rg_startup_class*>(app.get())->rg_ZhuChuangKou.Hwnd());
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(GetParent(window), nullptr);
     EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
@@ -120,8 +123,6 @@ TEST(StartMethod, BindsSetsTheTextsAndShowsTheMainWindow) {
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_TRUE(style & WS_SYSMENU);
     // This test program carries the program's resources, icon group 100 among them.
-    EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), 0);
-    EXPECT_NE(GetClassLongPtrW(window, GCLP_HICONSM), 0);
     EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), 0);
 

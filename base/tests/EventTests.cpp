@@ -206,3 +206,21 @@ TEST(Events, DestroyingATargetWaitsForItsHandlerOnAnotherThread) {
     destroyer.join();
     EXPECT_EQ(destructorsDone.load(), 1);
 }
+
+namespace {
+struct ThrowArgs {};
+class Thrower : public Generated<Thrower, CBaseObject> {
+public:
+    static constexpr char kClassName[] = "test::Thrower";
+    EventSlot<ThrowArgs> fire;
+    int OnFire(CBaseObject*, int, ThrowArgs&) { throw 17; }
+};
+}  // namespace
+
+TEST(Events, AHandlerThatThrowsIsCountedOut) {
+    Thrower source;
+    Thrower target;
+    source.fire.Bind<&Thrower::OnFire>(&target);
+    EXPECT_THROW(source.fire.Raise(&source), int);
+    EXPECT_EQ(target.rg_QuJieShouQi()->RunningCalls(), 0);
+}

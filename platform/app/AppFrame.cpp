@@ -23,6 +23,7 @@ using std::min;
 #include "platform/app/AppUserApp.h"
 #include "platform/system/BoundFunctions.h"
 #include "platform/system/Seams.h"
+#include "platform/system/UniqueHandle.h"
 #include "platform/win/WinForm.h"
 
 namespace {
@@ -32,7 +33,6 @@ namespace {
 AppFrameTraceFn g_trace = nullptr;
 HINSTANCE g_instance = nullptr;
 DWORD g_mainThreadId = 0;
-double g_dpiScale = 0;  // 0 until the frame has read it
 
 void Trace(const char* step) {
     if (g_trace) g_trace(step);
@@ -60,10 +60,10 @@ void BecomePerMonitorDpiAware() {
         if (set(kPerMonitorV2) || set(kPerMonitor)) return;
         if (GetLastError() == ERROR_ACCESS_DENIED) return;  // the manifest has set it already
     }
-    if (HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+    if (UniqueModule shcore{LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)}) {
         const int kProcessPerMonitorDpiAware = 2;
-        if (auto set = Lookup<SetDpiAwarenessFn>(shcore, "SetProcessDpiAwareness")) set(kProcessPerMonitorDpiAware);
-        FreeLibrary(shcore);
+        if (auto set = Lookup<SetDpiAwarenessFn>(shcore.Get(), "SetProcessDpiAwareness"))
+            set(kProcessPerMonitorDpiAware);
     }
 }
 
@@ -101,7 +101,6 @@ const std::wstring& AppCommandLine() { return RecordedCommandLine(); }
 
 DWORD AppMainThreadId() { return g_mainThreadId; }
 
-double AppDpiScale() { return g_dpiScale > 0 ? g_dpiScale : Seams().DpiScale(); }
 
 void SetAppFrameTrace(AppFrameTraceFn trace) { g_trace = trace; }
 
@@ -142,7 +141,7 @@ int RunAppFrame(HINSTANCE instance, const AppFrameSetup& setup) {
     BecomePerMonitorDpiAware();
     Trace("dpi-awareness");
 
-    g_dpiScale = Seams().DpiScale();
+    ProcessDpiScale();
     Trace("dpi-scale");
 
     Gdiplus::GdiplusStartupInput gdiplusInput;

@@ -26,9 +26,6 @@ int RunAppFrame(HINSTANCE instance, const AppFrameSetup& setup);
 HINSTANCE AppInstance();
 const std::wstring& AppCommandLine();
 DWORD AppMainThreadId();
-// The DPI scale, read once at start and kept for the whole run. Code run
-// without the frame (tests) gets the seams' scale.
-double AppDpiScale();
 
 // Names each start-up and exit step as the frame reaches it ("curl-cleanup"
 // comes last, after the static objects are gone). For programs that check

@@ -12,9 +12,8 @@ bool CPictureBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message != WM_ERASEBKGND) return false;
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    HBRUSH brush = CreateSolidBrush(ResolveColor(m_background));
-    FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-    DeleteObject(brush);
+    UniqueBrush brush{CreateSolidBrush(ResolveColor(m_background))};
+    FillRect(reinterpret_cast<HDC>(wParam), &client, brush.Get());
     result = 1;
     return true;
 }

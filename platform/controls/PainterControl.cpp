@@ -147,9 +147,8 @@ void CPainter::Paint() {
     PainterSurface& surface = m_painter->surface;
     if (!m_painter->keepDrawing) surface.Clear();
     if (!surface.CopyTo(dc)) {
-        HBRUSH brush = CreateSolidBrush(ResolveColor(surface.BackgroundColor()));
-        FillRect(dc, &paint.rcPaint, brush);
-        DeleteObject(brush);
+        UniqueBrush brush{CreateSolidBrush(ResolveColor(surface.BackgroundColor()))};
+        FillRect(dc, &paint.rcPaint, brush.Get());
     }
     EndPaint(Hwnd(), &paint);
 }

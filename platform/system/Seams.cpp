@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/system/BoundFunctions.h"
+#include "platform/system/UniqueHandle.h"
 
 namespace {
 
@@ -16,29 +17,42 @@ using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 double ComputeDpiScale() {
     double dpi = 0;
     // shcore is absent before Windows 8.1; fall back to the screen DC.
-    if (HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+    if (UniqueModule shcore{LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)}) {
         auto getDpi = reinterpret_cast<GetDpiForMonitorFn>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+            reinterpret_cast<void*>(GetProcAddress(shcore.Get(), "GetDpiForMonitor")));
         UINT x = 0, y = 0;
         const int kEffectiveDpi = 0;
         HMONITOR monitor = MonitorFromWindow(GetDesktopWindow(), MONITOR_DEFAULTTONEAREST);
         if (getDpi && monitor && SUCCEEDED(getDpi(monitor, kEffectiveDpi, &x, &y)) && y) dpi = y;
-        FreeLibrary(shcore);
     }
     if (dpi <= 0) {
         HDC screen = GetDC(nullptr);
         dpi = GetDeviceCaps(screen, LOGPIXELSY);
         ReleaseDC(nullptr, screen);
     }
-    double scale = dpi / 96.0;
-    return scale < 1.0 ? 1.0 : scale;
+    return dpi / 96.0;
 }
+
+std::atomic<double> g_dpiScale{0};  // 0 until read
 
 }  // namespace
 
 RealSeams& Seams() { return *g_current.load(); }
 
-void SetSeams(RealSeams* seams) { g_current.store(seams ? seams : &g_real); }
+void SetSeams(RealSeams* seams) {
+    g_current.store(seams ? seams : &g_real);
+    g_dpiScale.store(0);
+}
+
+double ProcessDpiScale() {
+    double scale = g_dpiScale.load();
+    if (scale == 0) {
+        scale = Seams().DpiScale();
+        if (!(scale >= 1.0)) scale = 1.0;
+        g_dpiScale.store(scale);
+    }
+    return scale;
+}
 
 int RealSeams::MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
     return ::MessageBoxW(owner, text.c_str(), caption.c_str(), type);
@@ -92,9 +106,6 @@ std::wstring RealSeams::GetClipboardText() {
     return text;
 }
 
-double RealSeams::DpiScale() {
-    static const double scale = ComputeDpiScale();
-    return scale;
-}
+double RealSeams::DpiScale() { return ComputeDpiScale(); }
 
 DWORD RealSeams::GetTickCount() { return ::GetTickCount(); }

@@ -23,16 +23,23 @@ public:
     virtual POINT GetCursorPos();
     virtual bool SetClipboardText(const std::wstring& text);
     virtual std::wstring GetClipboardText();
-    // max(1.0, effective vertical DPI of the monitor nearest the desktop / 96),
-    // falling back to the screen's logical pixels per inch; computed once.
+    // The system's reading: effective vertical DPI of the monitor nearest the
+    // desktop / 96, falling back to the screen's logical pixels per inch.
+    // Callers use ProcessDpiScale, which asks once.
     virtual double DpiScale();
     virtual DWORD GetTickCount();
 };
 
 // The seams in force. Never null.
 RealSeams& Seams();
-// Installs `seams` (not owned) or, with null, the real behaviour again.
+// Installs `seams` (not owned) or, with null, the real behaviour again. The
+// process DPI scale is read again from the new seams at its next use.
 void SetSeams(RealSeams* seams);
+
+// The one process-wide DPI scale: max(1.0, Seams().DpiScale()), read at the
+// first use (the frame's start) and kept. Design rectangles, drawing lengths
+// and forms all scale by it.
+double ProcessDpiScale();
 
 // Installs a test's seams for a scope.
 class ScopedSeams {

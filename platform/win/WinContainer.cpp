@@ -4,7 +4,7 @@
 
 #include "platform/system/Seams.h"
 
-int ScaleDesignLength(int designLength) { return static_cast<int>(0.5 + designLength * Seams().DpiScale()); }
+int ScaleDesignLength(int designLength) { return static_cast<int>(0.5 + designLength * ProcessDpiScale()); }
 
 int CWinContainer::rg_QuSheJiKuanDu() { return ScaleDesignLength(kDefaultDesignWidth); }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <climits>
 #include <vector>
 
@@ -49,8 +51,7 @@ public:
 
 TEST(WindowHelpers, DpiScalingTable) {
     DpiSeams seams;
-    ScopedSeams scope(seams);
-    ResetDpiFactor();
+    std::optional<ScopedSeams> scope(seams);
     struct Case {
         int32_t length, expected;
     } atOneAndAHalf[] = {{10, 15}, {11, 16}, {-3, -4}, {0, 0}, {1, 1}, {24, 36}};
@@ -59,11 +60,12 @@ TEST(WindowHelpers, DpiScalingTable) {
     seams.scale = 2;
     EXPECT_EQ(rg_DPISuoFang(10), 15);
 
+    // Installing seams reads the scale again; below 1 it counts as 1.
     seams.scale = 0.5;
-    ResetDpiFactor();
+    scope.reset();
+    scope.emplace(seams);
     EXPECT_EQ(rg_DPISuoFang(10), 10);
     EXPECT_EQ(rg_DPISuoFang(-7), -7);
-    ResetDpiFactor();
 }
 
 class KeySeams : public RealSeams {

@@ -198,7 +198,7 @@ TEST_F(ProbeRun, MissingBoundFunctionIsShownAndEndsWithMinusOne) {
 TEST_F(ProbeRun, FailureInsideAWindowProcedureDuringStartReachesTheGuard) {
     EXPECT_EQ(RunToEnd(L"window-error"), 0xFFFFFFFFu);
     const std::vector<std::string> lines = Log();
-    EXPECT_TRUE(ContainsInOrder(lines, {"window refused", "start method returns"})) << Joined();
+    EXPECT_TRUE(ContainsInOrder(lines, {"window made", "start method returns"})) << Joined();
     EXPECT_TRUE(ContainsInOrder(lines, GuardBox("俘获到异常,代码值为: 9, 描述为: 创建时出错"))) << Joined();
     EXPECT_FALSE(Logged("frame started")) << Joined();
 }

@@ -17,6 +17,7 @@
 #include "platform/system/BoundFunctions.h"
 #include "platform/system/PendingException.h"
 #include "platform/system/Seams.h"
+#include "platform/win/WinForm.h"
 
 namespace {
 
@@ -75,29 +76,23 @@ void ConstructProbeStatics() {
     static LoggedStatic second("static-second");
 }
 
-constexpr UINT kThrowMessage = WM_APP + 77;
+constexpr UINT kThrowMessage = WM_APP + 0x777;
 
-LRESULT CALLBACK ThrowingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    try {
-        if (message == WM_CREATE && Mode() == L"window-error") throw CRuntimeException(9, L"创建时出错");
-        if (message == kThrowMessage) throw CRuntimeException(7, L"loop");
-        return DefWindowProcW(window, message, wParam, lParam);
-    } catch (...) {
-        // What the toolkit's window thunk does with a failure.
-        StorePendingException(std::current_exception());
-        return message == WM_CREATE ? -1 : 0;
+// A toolkit form whose window procedure fails: at WM_CREATE (window-error)
+// or on a message the start method posts (loop-error).
+class FailingForm : public Generated<FailingForm, CWinForm> {
+public:
+    static constexpr char kClassName[] = "probe::FailingForm";
+    FailingForm() {
+        SetText(L"probe");
+        RawMessage.Bind<&FailingForm::OnRawMessage>(this);
     }
-}
-
-HWND CreateThrowingWindow() {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = ThrowingProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"KestrumProbeWindow";
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                           nullptr, windowClass.hInstance, nullptr);
-}
+    int OnRawMessage(CBaseObject*, int, RawMessageArgs& e) {
+        if (e.message == WM_CREATE && Mode() == L"window-error") throw CRuntimeException(9, L"创建时出错");
+        if (e.message == kThrowMessage) throw CRuntimeException(7, L"loop");
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -150,14 +145,12 @@ public:
 class FailsInAWindow : public Generated<FailsInAWindow, rg_ChuangKouChengXuLei> {
 public:
     static constexpr char kClassName[] = "probe::FailsInAWindow";
+    FailingForm form;
     int rg_QiDong() override {
-        HWND window = CreateThrowingWindow();
-        Log(window ? "window made" : "window refused");
-        if (window) {
-            SetMainWindow(window);
-            ShowWindow(window, SW_SHOW);
-            if (Mode() == L"loop-error") PostMessageW(window, kThrowMessage, 0, 0);
-        }
+        // The toolkit never refuses a window for a failing handler: it keeps
+        // the exception for the frame.
+        Log(form.ShowForm() ? "window made" : "window refused");
+        if (form.HasWindow() && Mode() == L"loop-error") PostMessageW(form.Hwnd(), kThrowMessage, 0, 0);
         Log("start method returns");
         return 1;
     }
