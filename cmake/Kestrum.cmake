@@ -13,6 +13,17 @@ add_library(kestrum_options INTERFACE)
 target_include_directories(kestrum_options INTERFACE "${CMAKE_SOURCE_DIR}")
 target_compile_definitions(kestrum_options INTERFACE
     UNICODE _UNICODE _WIN32_WINNT=0x0A00 WINVER=0x0A00 NOMINMAX)
+# The program's version, from project(), unquoted (windres loses quotes in
+# definitions): the code and the resource script make the text of it
+# themselves; VERSIONINFO takes the four numbers.
+string(REPLACE "." "," KESTRUM_VERSION_NUMBERS "${PROJECT_VERSION}")
+target_compile_definitions(kestrum_options INTERFACE
+    KESTRUM_VERSION=${PROJECT_VERSION} KESTRUM_VERSION_NUMBERS=${KESTRUM_VERSION_NUMBERS})
+# The manifest carries the version too; the resource script finds the
+# generated copy through the resource include path.
+configure_file("${CMAKE_SOURCE_DIR}/resources/Kestrum.manifest.in" "${CMAKE_BINARY_DIR}/resources/Kestrum.manifest" @ONLY)
+target_include_directories(kestrum_options INTERFACE
+    $<$<COMPILE_LANGUAGE:RC>:${CMAKE_BINARY_DIR}/resources>)
 target_compile_options(kestrum_options INTERFACE
     $<$<COMPILE_LANGUAGE:C,CXX>:-Wall -Wextra -Wimplicit-fallthrough>)
 

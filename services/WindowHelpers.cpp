@@ -17,7 +17,9 @@ CWinForm* rg_ZhuChuangKouZhiZhen = nullptr;
 std::wstring rg_YuanBiaoTi;
 
 const wchar_t kVersionMarker[] = L"[版本名称]";
-const wchar_t kVersionText[] = L"1.3.0.0";
+#define KESTRUM_TEXT_OF(x) L## #x
+#define KESTRUM_TEXT(x) KESTRUM_TEXT_OF(x)
+const wchar_t kVersionText[] = KESTRUM_TEXT(KESTRUM_VERSION);  // from the build
 
 namespace {
 
@@ -51,13 +53,7 @@ void rg_TiHuanBiaoTiBanBenHao(HWND window) {
     SetWindowTextW(window, rg_ZiWenBenTiHuan(title, kVersionMarker, kVersionText, 0, -1).c_str());
 }
 
-std::wstring rg_QuChuangKouWenBen(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) return {};
-    std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), length + 1);
-    return std::wstring(text.data(), copied > 0 ? static_cast<size_t>(copied) : 0);
-}
+std::wstring rg_QuChuangKouWenBen(HWND window) { return ReadWindowText(window); }
 
 rg_JuXingLei rg_QuChuangKouJuXing(HWND window, int32_t wholeWindow, int32_t relativeToParent) {
     rg_JuXingLei result;

@@ -349,14 +349,16 @@ CWinContainer* CWinControl::NearestContainer() {
     return nullptr;
 }
 
-std::wstring CWinControl::Text() const {
-    if (!HasWindow()) return m_text;
-    const int length = GetWindowTextLengthW(Hwnd());
+std::wstring ReadWindowText(HWND window) {
+    const int length = window ? GetWindowTextLengthW(window) : 0;
     if (length <= 0) return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(Hwnd(), text.data(), length + 1)));
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
 }
+
+std::wstring CWinControl::Text() const { return HasWindow() ? ReadWindowText(Hwnd()) : m_text; }
 
 bool CWinControl::SetText(const std::wstring& text) {
     m_text = text;

@@ -16,6 +16,9 @@
 class CWinControl;
 class CWinContainer;
 
+// The window's whole current text; empty for no window.
+std::wstring ReadWindowText(HWND window);
+
 // What CreateWindowExW gets. The operations of a control fill it in turn.
 struct WindowCreateParams {
     DWORD exStyle = 0;
