@@ -39,9 +39,11 @@ void CEditBox::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
 bool CEditBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (CWinControl::rg_ChuLiXiaoXi(message, wParam, lParam, result)) return true;
     switch (message) {
+        case WM_SETTEXT:
+            result = m_changeWatch.SetText(*this, Changed, [&] { return DefaultHandling(message, wParam, lParam); });
+            return true;
         case kMsgReflectBase + WM_COMMAND:
-            // The system control reports text set with WM_SETTEXT as well.
-            if (HIWORD(wParam) == EN_CHANGE) Changed.Raise(this);
+            if (HIWORD(wParam) == EN_CHANGE) m_changeWatch.Reported(*this, Changed);
             result = 0;
             return true;
         case kMsgReflectBase + WM_CTLCOLOREDIT:

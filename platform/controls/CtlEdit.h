@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls/CtlColors.h"
+#include "platform/controls/TextChangeWatch.h"
 #include "platform/win/WinControl.h"
 
 class CEditBox : public Generated<CEditBox, CWinControl> {
@@ -38,4 +39,5 @@ private:
     bool m_border = true;
     bool m_readOnly = false;
     ControlColors m_colors{COLOR_WINDOW};
+    TextChangeWatch m_changeWatch;  // of the window, not a setting
 };

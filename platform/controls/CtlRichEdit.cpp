@@ -140,8 +140,12 @@ void CRichEditBox::rg_ChuangJianHou() {
 
 bool CRichEditBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (CWinControl::rg_ChuLiXiaoXi(message, wParam, lParam, result)) return true;
+    if (message == WM_SETTEXT) {
+        result = m_changeWatch.SetText(*this, Changed, [&] { return DefaultHandling(message, wParam, lParam); });
+        return true;
+    }
     if (message == kMsgReflectBase + WM_COMMAND) {
-        if (HIWORD(wParam) == EN_CHANGE) Changed.Raise(this);
+        if (HIWORD(wParam) == EN_CHANGE) m_changeWatch.Reported(*this, Changed);
         result = 0;
         return true;
     }

@@ -3,6 +3,7 @@
 // when it is created; with a window they act on it at once.
 #pragma once
 
+#include "platform/controls/TextChangeWatch.h"
 #include "platform/win/WinControl.h"
 
 class CRichEditBox : public Generated<CRichEditBox, CWinControl> {
@@ -65,4 +66,5 @@ private:
     int m_selectionStart = 0;
     int m_selectionLength = 0;
     std::wstring m_textAtCreation;  // only between the two creation steps
+    TextChangeWatch m_changeWatch;  // of the window, not a setting
 };

@@ -68,15 +68,32 @@ TEST_F(ControlsTest, TimerIntervalSetBeforeCreationRunsFromCreation) {
     EXPECT_TRUE(KillTimer(early.Hwnd(), 1000));
 }
 
-TEST_F(ControlsTest, EditBoxChangedAlsoForTextSetByCode) {
-    host.edit.Changed.Bind<&EventRecorder::OnChanged>(&recorder);
-    ASSERT_TRUE(host.edit.SetText(L"set by code"));
-    EXPECT_EQ(recorder.changed, 1);
-    EXPECT_EQ(host.edit.Text(), L"set by code");
-    SendMessageW(host.edit.Hwnd(), EM_SETSEL, 0, -1);
-    SendMessageW(host.edit.Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"typed"));
-    EXPECT_EQ(recorder.changed, 2);
-    EXPECT_EQ(host.edit.Text(), L"typed");
+// Each kind raises Changed exactly once for text the program sets (a
+// multi-line EDIT sends no EN_CHANGE of its own for it) and once for an edit.
+TEST_F(ControlsTest, EditBoxesRaiseChangedOnceForTextSetByCodeAndForEdits) {
+    struct Kind {
+        const char* name;
+        CWinControl& box;
+        EventSlot<TextChangedArgs>& changed;
+    } kinds[] = {
+        {"single-line edit", host.edit, host.edit.Changed},
+        {"multi-line edit", host.multiEdit, host.multiEdit.Changed},
+        {"rich-text box", host.rich, host.rich.Changed},
+    };
+    for (Kind& kind : kinds) {
+        EventRecorder seen;
+        kind.changed.Bind<&EventRecorder::OnChanged>(&seen);
+        ASSERT_TRUE(kind.box.SetText(L"set by code")) << kind.name;
+        EXPECT_EQ(seen.changed, 1) << kind.name;
+        EXPECT_EQ(kind.box.Text(), L"set by code") << kind.name;
+        SetWindowTextW(kind.box.Hwnd(), L"set by the system call");
+        EXPECT_EQ(seen.changed, 2) << kind.name;
+        SendMessageW(kind.box.Hwnd(), EM_SETSEL, 0, -1);
+        SendMessageW(kind.box.Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"typed"));
+        EXPECT_EQ(seen.changed, 3) << kind.name;
+        EXPECT_EQ(kind.box.Text(), L"typed") << kind.name;
+        kind.changed.Clear();
+    }
 }
 
 TEST_F(ControlsTest, EditBoxStylesAndColours) {
@@ -151,13 +168,6 @@ TEST_F(ControlsTest, RichEditPropertiesReadBack) {
     box.SetMaxLength(0);
     box.SetText(L"{\\rtf1 not rtf}");
     EXPECT_EQ(box.Text(), L"{\\rtf1 not rtf}");
-}
-
-TEST_F(ControlsTest, RichEditChangedEvent) {
-    host.rich.Changed.Bind<&EventRecorder::OnChanged>(&recorder);
-    SendMessageW(host.rich.Hwnd(), EM_SETSEL, 0, -1);
-    SendMessageW(host.rich.Hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"typed"));
-    EXPECT_GE(recorder.changed, 1);
 }
 
 TEST_F(ControlsTest, LinkBoxOpensItsAddressUnlessThePressIsConsumed) {

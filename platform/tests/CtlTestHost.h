@@ -28,6 +28,7 @@ public:
     CLinkBox link;
     CPictureBox toolbar;
     CPainter toolbarPainter;  // a child inside the picture box
+    CEditBox multiEdit;
 
     void rg_ChuangJianZiZuJian() override {
         canvas.SetKeepDrawing(true);
@@ -54,6 +55,8 @@ public:
         CreateChild(toolbar, 108, 140, 150, 150, 40);
         toolbarPainter.SetKeepDrawing(true);
         CreateChildIn(toolbar.Hwnd(), toolbarPainter, 109, 5, 5, 30, 30);
+        multiEdit.SetMultiLine(true);
+        CreateChild(multiEdit, 110, 300, 10, 100, 40);
     }
 };
 
