@@ -95,15 +95,37 @@ TEST_F(PainterControlTest, CopiesShareTheSurface) {
 
 TEST_F(PainterControlTest, DrawingWithoutBackBufferShowsAtOnceAndIsNotKept) {
     CPainter direct;
-    ASSERT_TRUE(host.CreateChild(direct, 131, 150, 100, 60, 40));
+    ASSERT_TRUE(host.CreateChild(direct, 131, 10, 185, 60, 30));  // where no sibling lies
     UpdateWindow(direct.Hwnd());  // the first paint would wipe what is drawn before it
     direct.SetBackgroundColor(0xFFFFFF);
     direct.SetBrushColor(0xFF0000);
     direct.SetPenColor(0xFF0000);
-    ASSERT_TRUE(direct.Rectangle(0, 0, 60, 40));
-    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 20, 0xFF0000); }, 3000));
+    ASSERT_TRUE(direct.Rectangle(0, 0, 60, 30));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 15, 0xFF0000); }, 3000));
     RedrawWindow(direct.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 20, 0xFFFFFF); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenShows(direct, 30, 15, 0xFFFFFF); }, 3000));
+}
+
+// A child repainting itself (the list, every second) stays under a sibling
+// that lies on it (an open drop-down).
+TEST_F(PainterControlTest, OverlappingSiblingsDoNotPaintOverEachOther) {
+    CPainter upper;
+    CPainter lower;  // created later: further down in the z-order
+    ASSERT_TRUE(host.CreateChild(upper, 132, 10, 185, 40, 30));
+    ASSERT_TRUE(host.CreateChild(lower, 133, 30, 185, 40, 30));
+    upper.SetKeepDrawing(true);
+    lower.SetKeepDrawing(true);
+    upper.SetBackgroundColor(0x00FF00);
+    lower.SetBackgroundColor(0x0000FF);
+    UpdateWindow(host.Hwnd());
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShows(upper, 30, 15, 0x00FF00); }, 3000));
+    // The lower one repaints on its own, again and again.
+    for (int i = 0; i < 3; ++i) {
+        lower.SetBackgroundColor(0xFF0000 + i);
+        RedrawWindow(lower.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShows(lower, 30, 15, 0xFF0002); }, 3000));
+    EXPECT_TRUE(ScreenShows(upper, 30, 15, 0x00FF00)) << "the lower sibling painted over the upper one";
 }
 
 TEST_F(PainterControlTest, SuspendedRedrawShowsNothingUntilResumed) {

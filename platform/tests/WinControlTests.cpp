@@ -221,6 +221,8 @@ public:
         Created.Bind<&Recorder::OnCreated>(recorder);
         SizeChanged.Bind<&Recorder::OnSize>(recorder);
         inner.Shown.Bind<&Recorder::OnShown>(recorder);
+        inner.SizeChanged.Bind<&Recorder::OnSize>(recorder);
+        inner.Created.Bind<&Recorder::OnCreated>(recorder);
         surface.WindowCreated.Bind<&Recorder::OnWindowCreated>(recorder);
         BindMouse(surface, *recorder);
         edit.Character.Bind<&Recorder::OnCharacter>(recorder);
@@ -328,8 +330,20 @@ TEST_F(WinControlTest, EventsAreBoundBeforeChildrenAndCreatedComesAfterThem) {
     ASSERT_GE(f.steps.size(), 5u);
     EXPECT_EQ(f.steps[0], "bind");
     for (size_t i = 1; i < f.steps.size(); ++i) EXPECT_EQ(f.steps[i], "child");
-    EXPECT_EQ(recorder.Count("Created"), 1);
+    EXPECT_EQ(recorder.Count("Created"), 2);  // the inner component's and the form's
     EXPECT_EQ(recorder.childrenSeenAtCreated, 1);
+    // A component hears its client size once its children exist, then that
+    // it was created, then it is shown; the form likewise (shown later).
+    std::vector<std::string> inner, form;
+    for (size_t i = 0; i < recorder.calls.size(); ++i) {
+        const Call& call = recorder.calls[i];
+        const std::string entry = call.event + (call.args.empty() ? "" : " " + std::to_string(call.args[0]) + "x" +
+                                                                                std::to_string(call.args[1]));
+        if (recorder.senders[i] == &f.inner) inner.push_back(entry);
+        if (recorder.senders[i] == &f) form.push_back(entry);
+    }
+    EXPECT_EQ(inner, (std::vector<std::string>{"SizeChanged 101x33", "Created", "Shown"}));
+    EXPECT_EQ(form, (std::vector<std::string>{"SizeChanged 400x200", "Created"}));
     const Call* created = recorder.Last("WindowCreated");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->args[0], 101);

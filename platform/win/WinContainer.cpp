@@ -43,9 +43,14 @@ void CWinContainer::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
     params.style |= WS_CLIPCHILDREN;
 }
 
+// The window's own WM_SIZE came from CreateWindowExW, before any event was
+// bound: once the children exist the container hears its size, then that it
+// was created; the caller shows it afterwards.
 void CWinContainer::rg_ChuangJianHou() {
     CWinControl::rg_ChuangJianHou();
     rg_ChuangJianZiZuJian();
+    m_childrenMade = true;
+    if (HasWindow()) SizeChanged.Raise(this, SizeChangedArgs{ClientWidth(), ClientHeight()});
     if (HasWindow()) Created.Raise(this);
 }
 
@@ -57,11 +62,14 @@ bool CWinContainer::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, L
             Destroying.Raise(this);
             return false;
         case WM_NCDESTROY:
+            m_childrenMade = false;
             Destroyed.Raise(this);
             return false;
         case WM_MOVE:
             return Moved.Raise(this, MovedArgs{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != 0;
         case WM_SIZE:
+            // The size CreateWindowExW reports comes again once the children exist.
+            if (!m_childrenMade) return false;
             return SizeChanged.Raise(this, SizeChangedArgs{LOWORD(lParam), HIWORD(lParam)}) != 0;
         case WM_SHOWWINDOW:
             return (wParam ? Shown.Raise(this) : Hidden.Raise(this)) != 0;

@@ -59,4 +59,5 @@ public:
 
 private:
     HWND m_tooltip = nullptr;  // a view
+    bool m_childrenMade = false;  // of the window, not a setting
 };

@@ -279,7 +279,9 @@ void CWinControl::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
     params.text = m_text;
     params.style |= m_style;
     params.exStyle |= m_exStyle;
-    params.style |= params.parent ? WS_CHILD : WS_POPUP;
+    // A child never paints over a sibling that lies on it (a list repainting
+    // every second under an open drop-down).
+    params.style |= params.parent ? WS_CHILD | WS_CLIPSIBLINGS : WS_POPUP;
     if (m_visible) params.style |= WS_VISIBLE;
     if (!m_enabled) params.style |= WS_DISABLED;
 }
