@@ -39,6 +39,21 @@ bool WriteAll(HANDLE file, const void* data, size_t size) {
     return true;
 }
 
+// Windows refuses to replace a file that another handle holds open with
+// access denied, Wine says so too, or reports a sharing violation.
+bool IsHeldOpenError(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION; }
+
+// Overwrites the existing file from its start and cuts it after the data.
+// Shares reading and writing with the program that holds it open.
+bool WriteInPlace(const std::wstring& path, const void* data, size_t size) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool written = WriteAll(file, data, size) && SetEndOfFile(file) && FlushFileBuffers(file);
+    CloseHandle(file);
+    return written;
+}
+
 }  // namespace
 
 bool ReplaceFileBytes(const std::wstring& path, const void* data, size_t size) {
@@ -57,8 +72,9 @@ bool ReplaceFileBytes(const std::wstring& path, const void* data, size_t size) {
     if (written &&
         MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
+    const bool heldOpen = written && IsHeldOpenError(GetLastError());
     DeleteFileW(tempPath.c_str());
-    return false;
+    return heldOpen && WriteInPlace(path, data, size);
 }
 
 }  // namespace rg_Orvane_MingLingJi

@@ -34,7 +34,8 @@ public:
     // and converts the character set, anything else reads UTF-16LE.
     bool rg_CongWenJianJiaZai(const std::wstring& path, int32_t convert);
     // True when unchanged or fully written; false when there is no path or
-    // the file could not be replaced (a later save then tries again).
+    // the file could be neither replaced nor, while another program holds it
+    // open, overwritten in place (a later save then tries again).
     bool rg_BaoCunDaoWenJian(const std::wstring& path);
     void rg_JieXiWenBen(const std::wstring& text);
     // Dispatches this thread's pending window messages before each section.

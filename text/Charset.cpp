@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "text/CharsetDatabase.h"
 #include "text/CodePageTable.h"
 
 namespace rg_Orvane_MingLingJi {
@@ -13,6 +14,10 @@ namespace {
 
 constexpr UINT kSystemCodePage = 0;
 constexpr UINT kUtf8CodePage = 65001;
+// The system's numbers for UTF-16 in the two byte orders; its converters
+// take neither.
+constexpr UINT kUtf16LeCodePage = 1200;
+constexpr UINT kUtf16BeCodePage = 1201;
 
 void MultiByteInPlace(CByteBuffer& bytes, UINT codePage) {
     const char* data = reinterpret_cast<const char*>(bytes.Data());
@@ -90,14 +95,26 @@ bool StartsWith(const CByteBuffer& bytes, std::initializer_list<uint8_t> mark) {
 bool IsUtf16LeName(const std::wstring& upper) { return upper == L"UTF-16" || upper == L"UTF-16LE"; }
 
 // Converter between named character sets: the stream object's place.
-// Wine's "Adodb.Stream" cannot convert, so names go through the code-page
-// table to the system converters. An unknown name converts to nothing, as
-// the stream's "Read" would return nothing.
-bool DecodeNamed(const CByteBuffer& bytes, const std::wstring& name, std::wstring& text) {
+// Wine's "Adodb.Stream" cannot convert, so a name becomes a code page (the
+// code-page table first, then the system's character-set database) and the
+// system converters do the work. A name that resolves to nothing, or to a
+// code page the system cannot convert, converts to nothing, as the
+// stream's "Read" would return nothing.
+UINT NamedCodePage(const std::wstring& name) {
     const std::wstring upper = UpperAscii(name);
+    if (IsUtf16LeName(upper)) return kUtf16LeCodePage;
+    if (upper == L"UTF-16BE") return kUtf16BeCodePage;
+    if (upper == L"UTF-8") return kUtf8CodePage;
+    if (const int32_t listed = CodePageFromTableName(upper)) return static_cast<UINT>(listed);
+    return CodePageOfSystemCharset(name);
+}
+
+bool DecodeNamed(const CByteBuffer& bytes, const std::wstring& name, std::wstring& text) {
     text.clear();
-    if (IsUtf16LeName(upper) || upper == L"UTF-16BE") {
-        const bool swap = upper == L"UTF-16BE";
+    const UINT codePage = NamedCodePage(name);
+    if (codePage == 0) return false;
+    if (codePage == kUtf16LeCodePage || codePage == kUtf16BeCodePage) {
+        const bool swap = codePage == kUtf16BeCodePage;
         for (size_t i = 0; i + 1 < bytes.Size(); i += 2) {
             const uint8_t lo = bytes.Data()[swap ? i + 1 : i];
             const uint8_t hi = bytes.Data()[swap ? i : i + 1];
@@ -105,8 +122,6 @@ bool DecodeNamed(const CByteBuffer& bytes, const std::wstring& name, std::wstrin
         }
         return true;
     }
-    const UINT codePage = upper == L"UTF-8" ? kUtf8CodePage : static_cast<UINT>(CodePageFromTableName(upper));
-    if (codePage == 0) return false;
     if (bytes.Empty()) return true;
     if (bytes.Size() > 0x7FFFFFFF) return false;
     const char* data = reinterpret_cast<const char*>(bytes.Data());
@@ -118,15 +133,14 @@ bool DecodeNamed(const CByteBuffer& bytes, const std::wstring& name, std::wstrin
 }
 
 bool EncodeNamed(const std::wstring& text, const std::wstring& name, CByteBuffer& out) {
-    const std::wstring upper = UpperAscii(name);
     out.Clear();
-    if (IsUtf16LeName(upper) || upper == L"UTF-16BE") {
+    const UINT codePage = NamedCodePage(name);
+    if (codePage == 0) return false;
+    if (codePage == kUtf16LeCodePage || codePage == kUtf16BeCodePage) {
         out.Assign(text.data(), text.size() * sizeof(wchar_t));
-        if (upper == L"UTF-16BE") rg_JiaoHuanZiJieXu(out);
+        if (codePage == kUtf16BeCodePage) rg_JiaoHuanZiJieXu(out);
         return true;
     }
-    const UINT codePage = upper == L"UTF-8" ? kUtf8CodePage : static_cast<UINT>(CodePageFromTableName(upper));
-    if (codePage == 0) return false;
     return WideToCodePage(text, codePage, out);
 }
 

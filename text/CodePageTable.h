@@ -19,7 +19,7 @@ extern const std::array<CodePageRow, 31> rg_DaiMaYeBiao;
 std::wstring rg_DaiMaYeZhuanBianMaMing(int32_t codePage);
 
 // The code page whose table name equals `name` with ASCII case folded, or 0.
-// Stands in for the named-set converter behind the character-set conversion.
+// The named conversion looks here first, then in the system's database.
 int32_t CodePageFromTableName(const std::wstring& name);
 
 // `text` with a-z turned into A-Z and nothing else changed.

@@ -33,6 +33,7 @@ public:
     std::wstring seenTitle;
     HWND seenDialogOwner = nullptr;
     std::wstring answer;  // with embedded NULs; empty = Cancel
+    WORD answerFileOffset = 0;
     BOOL GetOpenFileNameW(OPENFILENAMEW* request) override {
         const wchar_t* f = request->lpstrFilter;
         seenFilter.clear();
@@ -46,6 +47,7 @@ public:
         seenDialogOwner = request->hwndOwner;
         if (answer.empty() || answer.size() > request->nMaxFile) return FALSE;
         wmemcpy(request->lpstrFile, answer.data(), answer.size());
+        request->nFileOffset = answerFileOffset;
         return TRUE;
     }
 
@@ -92,19 +94,34 @@ TEST_F(WinDialogsTest, FilterTextBecomesTheDialogsDoubleNulForm) {
 TEST_F(WinDialogsTest, AnswerBuffersParseIntoFullPaths) {
     struct {
         std::wstring buffer;
+        size_t fileOffset;  // as the dialog returns it
         CTextArray files;
     } cases[] = {
-        {Nul(L"C:\\a\\b.exe\0\0"), {L"C:\\a\\b.exe"}},
-        {Nul(L"C:\\dir\0one.exe\0two.exe\0\0"), {L"C:\\dir\\one.exe", L"C:\\dir\\two.exe"}},
-        {Nul(L"C:\\\0x.txt\0\0"), {L"C:\\x.txt"}},
-        {Nul(L"\0\0"), {}},
+        {Nul(L"C:\\a\\b.exe\0\0"), 5, {L"C:\\a\\b.exe"}},
+        {Nul(L"C:\\dir\0one.exe\0two.exe\0\0"), 7, {L"C:\\dir\\one.exe", L"C:\\dir\\two.exe"}},
+        {Nul(L"C:\\dir\0one.exe\0\0"), 7, {L"C:\\dir\\one.exe"}},
+        {Nul(L"C:\\\0x.txt\0\0"), 4, {L"C:\\x.txt"}},
+        // One path written over a longer initial name: the tail that stays
+        // behind its NUL is no second file.
+        {Nul(L"C:\\windows\\win.ini\0\\notepad.exe\0"), 11, {L"C:\\windows\\win.ini"}},
+        {Nul(L"C:\\x\\b.exe\0ger-name.exe\0\0"), 5, {L"C:\\x\\b.exe"}},
+        {Nul(L"C:\\x\\b.exe\0ger-name.exe\0\0"), 0, {L"C:\\x\\b.exe"}},
+        // An offset past the buffer or past a later NUL.
+        {Nul(L"C:\\x\\b.exe\0tail\0\0"), 500, {L"C:\\x\\b.exe"}},
+        {Nul(L"C:\\x\\b.exe\0tail\0\0"), 15, {L"C:\\x\\b.exe"}},
+        // A folder without any file name is no choice.
+        {Nul(L"C:\\dir\0\0"), 7, {}},
+        {Nul(L"\0\0"), 0, {}},
+        {Nul(L"\0\0"), 1, {}},
         // No terminator within the buffer: nothing is read past its end.
-        {std::wstring(L"C:\\unterminated"), {L"C:\\unterminated"}},
-        {std::wstring(), {}},
+        {std::wstring(L"C:\\unterminated"), 3, {L"C:\\unterminated"}},
+        {Nul(L"C:\\dir\0one.exe"), 7, {L"C:\\dir\\one.exe"}},
+        {std::wstring(L"C:\\dir\0", 7), 7, {L"C:\\dir"}},
+        {std::wstring(), 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.files));
-        EXPECT_EQ(ParseOpenFileBuffer(c.buffer.data(), c.buffer.size()), c.files);
+        EXPECT_EQ(ParseOpenFileBuffer(c.buffer.data(), c.buffer.size(), c.fileOffset), c.files);
     }
 }
 
@@ -114,6 +131,7 @@ TEST_F(WinDialogsTest, OpenFileDialogGetsTheRequestAndReturnsSeveralFiles) {
     request.title = L"选择";
     request.multiple = true;
     person.answer = Nul(L"Z:\\tmp\0a.exe\0b c.exe\0\0");
+    person.answerFileOffset = 7;
     CTextArray files{L"left over"};
     ASSERT_TRUE(ShowOpenFileDialog(request, files));
     EXPECT_EQ(files, (CTextArray{L"Z:\\tmp\\a.exe", L"Z:\\tmp\\b c.exe"}));
@@ -132,6 +150,44 @@ TEST_F(WinDialogsTest, OpenFileDialogGetsTheRequestAndReturnsSeveralFiles) {
     person.answer.clear();
     EXPECT_FALSE(ShowOpenFileDialog(request, files));
     EXPECT_TRUE(files.empty());
+}
+
+void MakeEmptyFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << testing::PrintToString(path);
+    CloseHandle(file);
+}
+
+// The real dialog under Wine, answered with real keys, in both answer forms:
+// several names typed at once, and one short name typed over a longer
+// initial one.
+TEST(WinDialogsRealTest, RealDialogAnswersOneFileOrSeveral) {
+    ScopedTempDir dir;
+    for (const wchar_t* name : {L"a.exe", L"b.exe", L"a-much-longer-initial-name.exe"})
+        MakeEmptyFile(dir.File(name));
+    OpenFileRequest request;
+    request.filter = L"Programs|*.exe|All|*.*";
+    request.defaultExtension = L"exe";
+    request.title = L"Kestrum several files";
+    request.initialFolder = dir.Path();
+    request.multiple = true;
+
+    CTextArray files;
+    {
+        DialogTypist typist(request.title, L"\"a.exe\" \"b.exe\"");
+        const bool chosen = ShowOpenFileDialog(request, files);
+        ASSERT_TRUE(typist.Finish()) << "the dialog did not take the keys";
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(files, (CTextArray{dir.File(L"a.exe"), dir.File(L"b.exe")}));
+    }
+    {
+        request.initialFile = dir.File(L"a-much-longer-initial-name.exe");
+        DialogTypist typist(request.title, L"b.exe");
+        const bool chosen = ShowOpenFileDialog(request, files);
+        ASSERT_TRUE(typist.Finish()) << "the dialog did not take the keys";
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(files, (CTextArray{dir.File(L"b.exe")}));
+    }
 }
 
 class OwnerForm : public Generated<OwnerForm, CWinForm> {

@@ -29,20 +29,26 @@ std::wstring BuildDialogFilter(const std::wstring& filter) {
     return result;
 }
 
-CTextArray ParseOpenFileBuffer(const wchar_t* buffer, size_t length) {
-    CTextArray parts;
-    size_t start = 0;
+CTextArray ParseOpenFileBuffer(const wchar_t* buffer, size_t length, size_t fileOffset) {
+    CTextArray files;
+    size_t end = 0;
+    while (end < length && buffer[end] != L'\0') ++end;
+    if (end == 0) return files;
+    // Several: the file names start right after the folder's own NUL.
+    const bool several = fileOffset == end + 1 && fileOffset < length;
+    if (!several) {
+        files.emplace_back(buffer, end);
+        return files;
+    }
+    std::wstring folder(buffer, end);
+    if (folder.back() != L'\\') folder += L'\\';
+    size_t start = fileOffset;
     while (start < length && buffer[start] != L'\0') {
-        size_t end = start;
+        end = start;
         while (end < length && buffer[end] != L'\0') ++end;
-        parts.emplace_back(buffer + start, end - start);
+        files.push_back(folder + std::wstring(buffer + start, end - start));
         start = end + 1;
     }
-    if (parts.size() <= 1) return parts;
-    std::wstring folder = parts.front();
-    if (folder.back() != L'\\') folder += L'\\';
-    CTextArray files;
-    for (size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
     return files;
 }
 
@@ -64,7 +70,7 @@ bool ShowOpenFileDialog(const OpenFileRequest& request, CTextArray& files) {
     if (request.hideReadOnly) dialog.Flags |= OFN_HIDEREADONLY;
     if (request.multiple) dialog.Flags |= OFN_ALLOWMULTISELECT | OFN_EXPLORER;
     if (!Seams().GetOpenFileNameW(&dialog)) return false;
-    files = ParseOpenFileBuffer(buffer.data(), buffer.size());
+    files = ParseOpenFileBuffer(buffer.data(), buffer.size(), dialog.nFileOffset);
     return !files.empty();
 }
 

@@ -24,10 +24,13 @@ struct OpenFileRequest {
 // closing double NUL added when missing. The result holds embedded NULs.
 std::wstring BuildDialogFilter(const std::wstring& filter);
 
-// The full paths in a file dialog's answer buffer: one path followed by NULs,
+// The full paths in a file dialog's answer buffer: one NUL-terminated path,
 // or (several chosen) the folder, then each file name, each NUL-terminated,
-// ending in a double NUL. Nothing past `length` characters is read.
-CTextArray ParseOpenFileBuffer(const wchar_t* buffer, size_t length);
+// ending in a double NUL. `fileOffset` is the dialog's nFileOffset: several
+// were chosen only when it points just past the first NUL; a single path may
+// be followed by the tail of a longer initial name. Nothing past
+// `length` characters is read.
+CTextArray ParseOpenFileBuffer(const wchar_t* buffer, size_t length, size_t fileOffset);
 
 // Shows the open-file dialog (through the seams); true with the chosen full
 // paths in `files` (cleared first) when the user chose at least one.

@@ -11,6 +11,7 @@
 #include "services/FileDialog.h"
 #include "services/FolderListing.h"
 #include "services/WindowHelpers.h"
+#include "tests/support/DialogTypist.h"
 #include "tests/support/MessageBoxSeams.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/UnixCommand.h"
@@ -275,6 +276,8 @@ TEST(FileDialog, DefaultExtensionTable) {
 }
 
 // Plays the person at the open-file dialog and records what it was given.
+// It answers as the system does: the chosen path and one NUL written over
+// the buffer (whatever followed stays), nFileOffset at the file name.
 class DialogSeams : public RealSeams {
 public:
     std::wstring choice;  // empty: Cancel
@@ -289,8 +292,10 @@ public:
         defaultExtension = request->lpstrDefExt ? request->lpstrDefExt : L"(none)";
         title = request->lpstrTitle ? request->lpstrTitle : L"(none)";
         initialFile = request->lpstrFile;
-        if (choice.empty()) return FALSE;
-        wcsncpy(request->lpstrFile, choice.c_str(), request->nMaxFile - 1);
+        if (choice.empty() || choice.size() >= request->nMaxFile) return FALSE;
+        wmemcpy(request->lpstrFile, choice.c_str(), choice.size() + 1);
+        const size_t slash = choice.rfind(L'\\');
+        request->nFileOffset = static_cast<WORD>(slash == std::wstring::npos ? 0 : slash + 1);
         return TRUE;
     }
 };
@@ -332,6 +337,49 @@ TEST(FileDialog, ChoiceIsRememberedAndCancelForgetsIt) {
     EXPECT_TRUE(rg_XuanZeWenJian(&windowless, path, L"x|*.exe", L"t"));
     EXPECT_EQ(seams.seen.hwndOwner, nullptr);
     EXPECT_EQ(path, L"C:\\b.exe");
+}
+
+// A chosen path shorter than the initial one leaves the initial name's tail
+// behind its NUL; it is no second file.
+TEST(FileDialog, ShorterChoiceThanTheInitialPathIsTakenWhole) {
+    DialogSeams seams;
+    ScopedSeams scope(seams);
+    struct Case {
+        const wchar_t* initial;
+        const wchar_t* choice;
+    } cases[] = {
+        {L"C:\\windows\\system32\\notepad.exe", L"C:\\windows\\win.ini"},
+        {L"C:\\Tools\\a-much-longer-name.exe", L"C:\\Tools\\b.exe"},
+        {L"C:\\a.exe", L"C:\\b.exe"},
+    };
+    for (const Case& c : cases) {
+        std::wstring path = c.initial;
+        seams.choice = c.choice;
+        EXPECT_TRUE(rg_XuanZeWenJian(nullptr, path, L"exe程序|*.exe|全部文件|*.*", L"t"));
+        EXPECT_EQ(path, c.choice);
+        EXPECT_EQ(rg_ShangCiXuanZeLuJing(), c.choice);
+    }
+}
+
+// The real dialog under Wine, answered with real keys: a short name typed
+// over a longer initial one.
+TEST(FileDialog, RealDialogTakesTheTypedShorterName) {
+    testsupport::ScopedTempDir dir;
+    const std::wstring initial = dir.File(L"a-much-longer-initial-name.exe");
+    MakeFile(initial);
+    MakeFile(dir.File(L"b.exe"));
+    CWinForm owner;
+    ASSERT_TRUE(owner.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 100, 100, 0));
+    ShowWindow(owner.Hwnd(), SW_SHOW);
+
+    std::wstring path = initial;
+    const std::wstring title = L"选择要保持运行的exe文件";
+    testsupport::DialogTypist typist(title, L"b.exe");
+    const bool chosen = rg_XuanZeWenJian(&owner, path, L"exe程序|*.exe|全部文件|*.*", title);
+    ASSERT_TRUE(typist.Finish()) << "the dialog did not take the keys";
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(path, dir.File(L"b.exe"));
+    EXPECT_EQ(rg_ShangCiXuanZeLuJing(), dir.File(L"b.exe"));
 }
 
 }  // namespace

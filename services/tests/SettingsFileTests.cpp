@@ -145,14 +145,100 @@ TEST(SettingsFile, LockedFileFailsAndStaysWhole) {
     rg_OrvaneNeiCunPeiZhiJiLei store;
     store.rg_ZhiPeiZhiXiang(L"S", L"k", L"new");
 
+    // Shares reading only: neither replaced nor written in place.
     HANDLE lock = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, lock);
     EXPECT_FALSE(store.rg_BaoCunDaoWenJian(path));
+    EXPECT_TRUE(store.rg_ZhaiYao.empty());
     CloseHandle(lock);
     EXPECT_EQ(old, ReadAll(path));
     EXPECT_EQ(1, CountFiles(dir.Path()));
     EXPECT_TRUE(store.rg_BaoCunDaoWenJian(path));
     EXPECT_EQ(kMark + Le(L"[S]\r\nk=new\r\n"), ReadAll(path));
+}
+
+namespace {
+
+// The file's identity on its volume: a replaced file gets another one.
+ULONGLONG FileIndex(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL ok = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return ok ? (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+}
+
+std::string ReadThrough(HANDLE file) {
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    std::string bytes;
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read) bytes.append(chunk, read);
+    return bytes;
+}
+
+}  // namespace
+
+// An editor or a sync tool that holds the file open, sharing reading and
+// writing but not deletion, keeps it from being replaced: it is written in
+// place then, and the holder sees the new content.
+TEST(SettingsFile, FileHeldOpenWithoutDeleteSharingIsWrittenInPlace) {
+    testsupport::ScopedTempDir dir;
+    const std::wstring path = dir.File(L"软件配置.ini");
+    ASSERT_TRUE(WriteAll(path, kMark + Le(L"[S]\r\nk=an old value, longer than the new one\r\n")));
+    const ULONGLONG before = FileIndex(path);
+    ASSERT_NE(0u, before);
+    rg_OrvaneNeiCunPeiZhiJiLei store;
+    store.rg_CongWenJianJiaZai(path, 0);
+    store.rg_ZhiPeiZhiXiang(L"S", L"k", L"new");
+
+    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    const std::string written = kMark + Le(L"[S]\r\nk=new\r\n");
+    EXPECT_TRUE(store.rg_BaoCunDaoWenJian(L""));
+    EXPECT_EQ(written, ReadThrough(holder)) << "written in place, cut to the new size";
+    EXPECT_EQ(written, ReadAll(path));
+    EXPECT_EQ(before, FileIndex(path));
+    EXPECT_EQ(1, CountFiles(dir.Path()));
+    EXPECT_EQ(rg_QuSHA1(CByteBuffer(written.data() + 2, written.size() - 2)), store.rg_ZhaiYao);
+    CloseHandle(holder);
+
+    // Nobody holds it any more: saved through a new file put in its place.
+    store.rg_ZhiPeiZhiXiang(L"S", L"k", L"newer");
+    EXPECT_TRUE(store.rg_BaoCunDaoWenJian(L""));
+    EXPECT_EQ(kMark + Le(L"[S]\r\nk=newer\r\n"), ReadAll(path));
+    EXPECT_NE(before, FileIndex(path));
+    EXPECT_EQ(1, CountFiles(dir.Path()));
+}
+
+// A read-only file stays refused while it is held open, and the digest is
+// not recorded then: the save after the attribute is gone writes in place.
+TEST(SettingsFile, ReadOnlyFileHeldOpenIsRefusedAndSavedLater) {
+    testsupport::ScopedTempDir dir;
+    const std::wstring path = dir.File(L"held.ini");
+    const std::string old = kMark + Le(L"[S]\r\nk=old\r\n");
+    ASSERT_TRUE(WriteAll(path, old));
+    rg_OrvaneNeiCunPeiZhiJiLei store;
+    store.rg_CongWenJianJiaZai(path, 0);
+    const std::wstring loadedDigest = store.rg_ZhaiYao;
+    store.rg_ZhiPeiZhiXiang(L"S", L"k", L"new");
+
+    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(store.rg_BaoCunDaoWenJian(L""));
+    EXPECT_EQ(loadedDigest, store.rg_ZhaiYao);
+    EXPECT_EQ(old, ReadThrough(holder));
+    EXPECT_EQ(1, CountFiles(dir.Path()));
+
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(store.rg_BaoCunDaoWenJian(L""));
+    EXPECT_EQ(kMark + Le(L"[S]\r\nk=new\r\n"), ReadThrough(holder));
+    CloseHandle(holder);
 }
 
 TEST(SettingsFile, MissingFolderFails) {

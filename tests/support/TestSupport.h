@@ -2,6 +2,7 @@
 
 // Everything the test support library offers, for tests that want it all.
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DialogTypist.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"

@@ -267,3 +267,84 @@ TEST(Charset, UnknownSetGivesNothing) {
     rg_ZhuanHuanBianMa(c, from, to, 0, L"");
     EXPECT_TRUE(c.Empty());
 }
+
+// Names the code-page table does not hold come through the system's
+// character-set database. The bytes are those of the published tables of
+// each set (GB 2312, Windows-1252, ASCII, RFC 2152, KS X 1001, ISO 8859-15,
+// ISO 8859-1, TIS-620, UTF-16).
+TEST(Charset, NamesOutsideTheTableConvertBothWays) {
+    struct Case {
+        const wchar_t* name;
+        std::wstring text;
+        CByteBuffer bytes;
+    };
+    const Case cases[] = {
+        {L"gb2312", L"\u4E2D\u6587", Bytes("\xD6\xD0\xCE\xC4")},
+        {L"GB2312", L"\u4E2D\u6587", Bytes("\xD6\xD0\xCE\xC4")},
+        {L"windows-1252", L"\u20AC\u00E9\u0160", Bytes("\x80\xE9\x8A")},
+        {L"us-ascii", L"Az 09~", Bytes("Az 09~")},
+        // RFC 2152's example, with the optional "-" that ends the base64 run.
+        {L"utf-7", L"A\u2262\u0391.", Bytes("A+ImIDkQ-.")},
+        {L"euc-kr", L"\uD55C\uAD6D", Bytes("\xC7\xD1\xB1\xB9")},
+        {L"EUC-KR", L"\uD55C\uAD6D", Bytes("\xC7\xD1\xB1\xB9")},
+        {L"iso-8859-15", L"\u20AC\u0160\u00E9", Bytes("\xA4\xA6\xE9")},
+        {L"latin1", L"\u00E9\u00FF", Bytes("\xE9\xFF")},
+        {L"windows-874", L"\u0E01\u0E02", Bytes("\xA1\xA2")},
+        {L"unicode", L"A\u4E2D", Bytes({0x41, 0x00, 0x2D, 0x4E})},
+        {L"unicodeFFFE", L"A\u4E2D", Bytes({0x00, 0x41, 0x4E, 0x2D})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+        CByteBuffer decoded = c.bytes;
+        std::wstring source = c.name, utf16 = L"UTF-16";
+        rg_ZhuanHuanBianMa(decoded, source, utf16, 0, L"");
+        EXPECT_EQ(Vec(Units(c.text)), Vec(decoded));
+        EXPECT_EQ(c.name, source) << "the name is handed on unchanged";
+
+        CByteBuffer encoded = Units(c.text);
+        std::wstring from = L"UTF-16LE", target = c.name;
+        rg_ZhuanHuanBianMa(encoded, from, target, 0, L"");
+        EXPECT_EQ(Vec(c.bytes), Vec(encoded));
+    }
+}
+
+TEST(Charset, NamesOutsideTheTableConvertToEachOtherAndToUtf8) {
+    CByteBuffer euro = Bytes("\x80");
+    std::wstring from1252 = L"windows-1252", to885915 = L"iso-8859-15";
+    rg_ZhuanHuanBianMa(euro, from1252, to885915, 0, L"");
+    EXPECT_EQ(Vec(Bytes("\xA4")), Vec(euro));
+
+    CByteBuffer chinese = Bytes("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87");  // mark, then 中文 in UTF-8
+    std::wstring utf8 = L"utf-8", gb2312 = L"gb2312";
+    rg_ZhuanHuanBianMa(chinese, utf8, gb2312, 3, L"");
+    EXPECT_EQ(Vec(Bytes("\xD6\xD0\xCE\xC4")), Vec(chinese));
+
+    CByteBuffer korean = Bytes("\xC7\xD1");
+    std::wstring eucKr = L"euc-kr", toUtf8 = L"UTF-8";
+    rg_ZhuanHuanBianMa(korean, eucKr, toUtf8, 0, L"");
+    EXPECT_EQ(Vec(Bytes("\xED\x95\x9C")), Vec(korean));
+}
+
+// A name the system does not know, or one that could reach another registry
+// key, gives nothing, whichever side it is on.
+TEST(Charset, NamesTheSystemDoesNotKnowGiveNothing) {
+    const wchar_t* names[] = {
+        L"x-no-such-charset", L"UTF16", L"gb2312 ", L"euc-kr\\", L"..\\Charset\\gb2312", L"gb2312\\x",
+    };
+    for (const wchar_t* name : names) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        CByteBuffer in = Bytes("abc");
+        std::wstring source = name, target = L"UTF-16";
+        rg_ZhuanHuanBianMa(in, source, target, 0, L"");
+        EXPECT_TRUE(in.Empty());
+
+        CByteBuffer out = Units(L"abc");
+        std::wstring from = L"UTF-16", to = name;
+        rg_ZhuanHuanBianMa(out, from, to, 0, L"");
+        EXPECT_TRUE(out.Empty());
+    }
+    CByteBuffer embedded = Bytes("abc");
+    std::wstring withZero(L"gb2312\0x", 8), target = L"UTF-16";
+    rg_ZhuanHuanBianMa(embedded, withZero, target, 0, L"");
+    EXPECT_TRUE(embedded.Empty());
+}
