@@ -101,6 +101,8 @@ const std::wstring& AppCommandLine() { return RecordedCommandLine(); }
 
 DWORD AppMainThreadId() { return g_mainThreadId; }
 
+void SetAppMainThreadId(DWORD threadId) { g_mainThreadId = threadId; }
+
 double AppDpiScale() { return g_dpiScale > 0 ? g_dpiScale : Seams().DpiScale(); }
 
 void SetAppFrameTrace(AppFrameTraceFn trace) { g_trace = trace; }

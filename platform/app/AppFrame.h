@@ -26,6 +26,9 @@ int RunAppFrame(HINSTANCE instance, const AppFrameSetup& setup);
 HINSTANCE AppInstance();
 const std::wstring& AppCommandLine();
 DWORD AppMainThreadId();
+// For code run without the frame (test programs): names the thread that
+// counts as the user-interface thread. The frame records its own at start.
+void SetAppMainThreadId(DWORD threadId);
 // The DPI scale, read once at start and kept for the whole run. Code run
 // without the frame (tests) gets the seams' scale.
 double AppDpiScale();
