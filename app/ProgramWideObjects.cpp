@@ -1,10 +1,13 @@
 #include "app/ProgramWideObjects.h"
 
+#include "banner/UrlRedirect.h"
 #include "platform/app/AppProgramTexts.h"
 
 void ConstructProgramWideObjects() {
     rg_RuanJianBiaoTi();
     rg_ShiYongShuoMingWenBen();
+    // Initialises COM on this thread and keeps its request object to the end.
+    rg_Orvane_MingLingJi::rg_QuanJuWangZhiChongDingXiang();
     // The libraries' own program-wide objects (the settings store, the
     // stopwatch, the last chosen path, the window and tray helpers' objects,
     // the clock table, the pool lock, the code-page table) are namespace-scope

@@ -101,6 +101,7 @@ const std::wstring& AppCommandLine() { return RecordedCommandLine(); }
 
 DWORD AppMainThreadId() { return g_mainThreadId; }
 
+void SetAppMainThreadId(DWORD threadId) { g_mainThreadId = threadId; }
 
 void SetAppFrameTrace(AppFrameTraceFn trace) { g_trace = trace; }
 

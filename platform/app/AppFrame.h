@@ -26,6 +26,9 @@ int RunAppFrame(HINSTANCE instance, const AppFrameSetup& setup);
 HINSTANCE AppInstance();
 const std::wstring& AppCommandLine();
 DWORD AppMainThreadId();
+// For code run without the frame (test programs): names the thread that
+// counts as the user-interface thread. The frame records its own at start.
+void SetAppMainThreadId(DWORD threadId);
 
 // Names each start-up and exit step as the frame reaches it ("curl-cleanup"
 // comes last, after the static objects are gone). For programs that check
