@@ -7,6 +7,8 @@ struct CPainter::State {
     bool keepDrawing = false;
     bool redrawSuspended = false;
     HCURSOR cursor = nullptr;  // a shared system cursor, never destroyed
+    bool focusOnPress = false;
+    bool wantsAllKeys = false;
     std::wstring tooltip;
 };
 
@@ -60,6 +62,15 @@ bool CPainter::Rectangle(int left, int top, int right, int bottom) {
     Drawn();
     return true;
 }
+
+bool CPainter::RoundRectangle(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+    if (!HasWindow() || !Prepared().RoundRectangle(left, top, right, bottom, cornerWidth, cornerHeight)) return false;
+    Drawn();
+    return true;
+}
+
+void CPainter::SetFocusOnPress(bool focus) { m_painter->focusOnPress = focus; }
+void CPainter::SetWantsAllKeys(bool wants) { m_painter->wantsAllKeys = wants; }
 
 bool CPainter::Line(int x1, int y1, int x2, int y2) {
     if (!HasWindow() || !Prepared().Line(x1, y1, x2, y2)) return false;
@@ -154,8 +165,16 @@ void CPainter::Paint() {
 }
 
 bool CPainter::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // Focus first, so a press handler already finds the painter focused.
+    if (m_painter->focusOnPress &&
+        (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) && !HasFocus())
+        SetFocus();
     if (CWinControl::rg_ChuLiXiaoXi(message, wParam, lParam, result)) return true;
     switch (message) {
+        case WM_GETDLGCODE:
+            if (!m_painter->wantsAllKeys) return false;
+            result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+            return true;
         case WM_ERASEBKGND:
             result = 1;  // WM_PAINT covers everything
             return true;

@@ -41,6 +41,7 @@ public:
     // Drawing; nothing happens while there is no window. The font is the
     // control's own (SetFontText).
     bool Rectangle(int left, int top, int right, int bottom);
+    bool RoundRectangle(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     bool Line(int x1, int y1, int x2, int y2);
     bool Polygon(const std::vector<POINT>& points);
     bool DrawText(int x, int y, const std::wstring& text);
@@ -56,6 +57,12 @@ public:
     void SuspendRedraw();
     void ResumeRedraw();
     bool RedrawSuspended() const;
+
+    // Keyboard for owner-drawn boxes: a press of a mouse button gives the
+    // painter the focus, and it asks for every key (arrows, Tab, Enter and
+    // characters) where a dialog manager would take them. Both off by default.
+    void SetFocusOnPress(bool focus);
+    void SetWantsAllKeys(bool wants);
 
     // The pointer shown over the window: a system cursor id (IDC_HAND ...) or
     // null for the arrow.

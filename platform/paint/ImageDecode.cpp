@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/paint/ImagePixels.h"
+#include "platform/system/ResourceBytes.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ public:
 private:
     IStream* m_stream;
 };
+
+// Straight alpha to premultiplied. A BMP whose alpha bytes are all 0 has
+// none (a 32-bit BMP stores 0 where it carries no alpha): opaque.
+void PremultiplyOrMakeOpaque(uint32_t* pixels, size_t count, bool bmp) {
+    bool anyAlpha = !bmp;
+    for (size_t i = 0; i < count && !anyAlpha; ++i) anyAlpha = (pixels[i] >> 24) != 0;
+    if (anyAlpha) {
+        PremultiplyPixels(pixels, count);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) pixels[i] |= 0xFF000000u;
+}
 
 }  // namespace
 
@@ -53,28 +66,28 @@ UniqueBitmap DecodeImage(const uint8_t* data, size_t size) {
     uint32_t* bits = nullptr;
     UniqueBitmap bitmap = CreateDib32(static_cast<int>(width), static_cast<int>(height), &bits);
     if (!bitmap) return bitmap;
-    // GDI+ writes the converted pixels straight into the DIB section.
+    // GDI+ writes the pixels straight into the DIB section, with straight
+    // alpha, so a BMP without alpha can be told from a transparent picture.
     Gdiplus::BitmapData locked{};
     locked.Width = width;
     locked.Height = height;
     locked.Stride = static_cast<INT>(width * 4);
-    locked.PixelFormat = PixelFormat32bppPARGB;
+    locked.PixelFormat = PixelFormat32bppARGB;
     locked.Scan0 = bits;
     Gdiplus::Rect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
     if (image.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                       PixelFormat32bppPARGB, &locked) != Gdiplus::Ok)
+                       PixelFormat32bppARGB, &locked) != Gdiplus::Ok)
         return UniqueBitmap();
     if (image.UnlockBits(&locked) != Gdiplus::Ok) return UniqueBitmap();
+    GUID format{};
+    const bool bmp = image.GetRawFormat(&format) == Gdiplus::Ok && IsEqualGUID(format, Gdiplus::ImageFormatBMP);
+    PremultiplyOrMakeOpaque(bits, static_cast<size_t>(width) * height, bmp);
     return bitmap;
 }
 
 UniqueBitmap DecodeImageResource(int id, HMODULE module) {
-    if (!module) module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (!found) return UniqueBitmap();
-    HGLOBAL loaded = LoadResource(module, found);
-    DWORD size = SizeofResource(module, found);
-    const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data || size == 0) return UniqueBitmap();
-    return DecodeImage(static_cast<const uint8_t*>(data), size);
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    if (!FindResourceBytes(id, data, size, module)) return UniqueBitmap();
+    return DecodeImage(data, size);
 }

@@ -63,14 +63,18 @@ bool IsPremultiplied(const PixelBuffer& buffer) {
     return true;
 }
 
-void Premultiply(PixelBuffer& buffer) {
-    for (uint32_t& pixel : buffer.pixels) {
-        uint32_t alpha = pixel >> 24;
+void PremultiplyPixels(uint32_t* pixels, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t pixel = pixels[i];
+        const uint32_t alpha = pixel >> 24;
+        if (alpha == 0xFF) continue;
         auto scale = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
-        pixel = (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
-                scale(pixel & 0xFF);
+        pixels[i] = (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
+                    scale(pixel & 0xFF);
     }
 }
+
+void Premultiply(PixelBuffer& buffer) { PremultiplyPixels(buffer.pixels.data(), buffer.pixels.size()); }
 
 UniqueBitmap BitmapFromPixels(const PixelBuffer& buffer) {
     if (buffer.IsEmpty() || buffer.pixels.size() != static_cast<size_t>(buffer.width) * buffer.height)

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,7 @@ bool IsPremultiplied(const PixelBuffer& buffer);
 // Multiplies every colour channel by its pixel's alpha (straight alpha to
 // premultiplied).
 void Premultiply(PixelBuffer& buffer);
+void PremultiplyPixels(uint32_t* pixels, size_t count);
 
 // A new 32-bit DIB section holding `buffer`. Null on failure.
 UniqueBitmap BitmapFromPixels(const PixelBuffer& buffer);

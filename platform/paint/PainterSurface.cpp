@@ -132,6 +132,7 @@ void PainterSurface::Clear() {
 
 bool PainterSurface::SetFontText(const std::wstring& text) {
     if (!m_dc) return false;
+    if (m_font && text == m_fontText && !m_usedFont) return true;
     UniqueFont font = CreateFontFromText(text, m_dc.Get());
     if (!font) return false;
     SelectObject(m_dc.Get(), font.Get());
@@ -222,6 +223,10 @@ void PainterSurface::ApplyTextState() {
 
 bool PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     return m_bits && ::Rectangle(m_dc.Get(), left, top, right, bottom);
+}
+
+bool PainterSurface::RoundRectangle(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+    return m_bits && ::RoundRect(m_dc.Get(), left, top, right, bottom, cornerWidth, cornerHeight);
 }
 
 bool PainterSurface::Polygon(const std::vector<POINT>& points) {

@@ -85,6 +85,8 @@ public:
 
     // Outlined with the pen and filled with the brush, as GDI draws them.
     bool Rectangle(int left, int top, int right, int bottom);
+    // Corners rounded by ellipses cornerWidth x cornerHeight.
+    bool RoundRectangle(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
     bool Polygon(const std::vector<POINT>& points);
     // From the first point up to, not including, the second.
     bool Line(int x1, int y1, int x2, int y2);

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Containers.h"
+
 #include "platform/paint/ImageDecode.h"
 #include "platform/paint/ImagePixels.h"
+#include "platform/paint/PainterSurface.h"
+#include "platform/paint/Picture.h"
+#include "platform/system/ResourceBytes.h"
 
 namespace {
 
@@ -126,6 +131,105 @@ TEST(ImageDecode, PngBecomesA32BitBitmapWithPremultipliedAlpha) {
     EXPECT_EQ(pixels.At(1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(pixels.At(3, 1), 0xFFFFFF00u);
     EXPECT_TRUE(IsPremultiplied(pixels));
+}
+
+// A bottom-up 32-bit BMP whose fourth bytes are `alpha`; `rgb` as above. With
+// bitfields it carries a V4 header naming an alpha mask, as some writers do.
+Bytes MakeBmp32(int width, int height, const std::vector<uint32_t>& rgb, uint8_t alpha, bool bitfields) {
+    const uint32_t headerSize = bitfields ? 108 : 40;
+    const uint32_t imageSize = static_cast<uint32_t>(width * height * 4);
+    Bytes bmp{'B', 'M'};
+    PutLittleEndian(bmp, 14 + headerSize + imageSize, 4);
+    PutLittleEndian(bmp, 0, 4);
+    PutLittleEndian(bmp, 14 + headerSize, 4);
+    PutLittleEndian(bmp, headerSize, 4);
+    PutLittleEndian(bmp, static_cast<uint32_t>(width), 4);
+    PutLittleEndian(bmp, static_cast<uint32_t>(height), 4);
+    PutLittleEndian(bmp, 1, 2);
+    PutLittleEndian(bmp, 32, 2);
+    PutLittleEndian(bmp, bitfields ? 3 : 0, 4);  // BI_BITFIELDS or BI_RGB
+    PutLittleEndian(bmp, imageSize, 4);
+    for (int i = 0; i < 4; ++i) PutLittleEndian(bmp, 0, 4);
+    if (bitfields) {
+        PutLittleEndian(bmp, 0x00FF0000, 4);
+        PutLittleEndian(bmp, 0x0000FF00, 4);
+        PutLittleEndian(bmp, 0x000000FF, 4);
+        PutLittleEndian(bmp, 0xFF000000, 4);
+        PutLittleEndian(bmp, 0x73524742, 4);  // LCS_sRGB
+        for (int i = 0; i < 12; ++i) PutLittleEndian(bmp, 0, 4);
+    }
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+            PutLittleEndian(bmp, static_cast<uint32_t>(alpha) << 24 | rgb[static_cast<size_t>(y) * width + x], 4);
+    return bmp;
+}
+
+// The list's program icons are such BMPs: with no alpha at all they must
+// draw, not vanish when blended.
+TEST(ImageDecode, A32BitBmpWithoutAlphaIsOpaque) {
+    const std::vector<uint32_t> rgb = {0xFF0000, 0x00FF00};
+    for (bool bitfields : {false, true}) {
+        SCOPED_TRACE(bitfields ? "bitfields" : "BI_RGB");
+        Bytes bmp = MakeBmp32(2, 1, rgb, 0, bitfields);
+        UniqueBitmap bitmap = DecodeImage(bmp.data(), bmp.size());
+        ASSERT_TRUE(bitmap);
+        PixelBuffer pixels = ReadPixels32(bitmap.Get());
+        ASSERT_EQ(pixels.width, 2);
+        EXPECT_EQ(pixels.At(0, 0), 0xFFFF0000u);
+        EXPECT_EQ(pixels.At(1, 0), 0xFF00FF00u);
+        PainterSurface surface;
+        ASSERT_TRUE(surface.Resize(4, 4));
+        surface.SetBackgroundColor(0xFFFFFF);
+        ASSERT_TRUE(surface.DrawBitmap(bitmap.Get(), 1, 1));
+        EXPECT_EQ(surface.PixelAt(1, 1), 0x0000FFu);  // red, as 0x00BBGGRR
+        EXPECT_EQ(surface.PixelAt(2, 1), 0x00FF00u);
+    }
+}
+
+TEST(ImageDecode, AFullyTransparentPngStaysTransparent) {
+    Bytes png = MakePng(2, 1, {0xFF000000, 0x00FF0000});
+    UniqueBitmap bitmap = DecodeImage(png.data(), png.size());
+    ASSERT_TRUE(bitmap);
+    PixelBuffer pixels = ReadPixels32(bitmap.Get());
+    EXPECT_EQ(pixels.At(0, 0), 0u);
+    EXPECT_EQ(pixels.At(1, 0), 0u);
+}
+
+TEST(Picture, CopiesShareOneBitmapAndArraysHoldThem) {
+    Bytes bmp = MakeBmp(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000});
+    CPicture picture = CPicture::FromBytes(bmp.data(), bmp.size());
+    ASSERT_FALSE(picture.IsEmpty());
+    EXPECT_EQ(picture.Width(), 3);
+    EXPECT_EQ(picture.Height(), 2);
+    CPicture copy(picture);
+    EXPECT_EQ(copy.Handle(), picture.Handle());
+    EXPECT_TRUE(copy.rg_ShiFouXiangDeng(picture));
+
+    CObjectArray<CPicture> pictures;
+    ASSERT_EQ(pictures.Add(picture), 0);
+    ASSERT_EQ(pictures.Add(CPicture()), 1);
+    const HBITMAP shared = picture.Handle();
+    picture = CPicture();  // the array's clone keeps the bitmap alive
+    EXPECT_EQ(pictures[0].Handle(), shared);
+    int width = 0, height = 0, depth = 0;
+    EXPECT_TRUE(BitmapInfo(pictures[0].Handle(), width, height, depth));
+    EXPECT_TRUE(pictures[1].IsEmpty());
+
+    // Another picture of the same bytes is another bitmap.
+    CPicture other = CPicture::FromBytes(bmp.data(), bmp.size());
+    EXPECT_FALSE(other.rg_ShiFouXiangDeng(pictures[0]));
+    EXPECT_TRUE(CPicture().rg_ShiFouXiangDeng(pictures[1]));
+    EXPECT_TRUE(CPicture::FromBytes(bmp.data(), 10).IsEmpty());
+}
+
+TEST(ResourceBytes, AreThoseOfTheProgramsRcdataResource) {
+    CByteBuffer bytes = ResourceBytes(600);
+    ASSERT_EQ(bytes.Size(), 62u);  // the test program's 2 x 1 BMP
+    EXPECT_EQ(bytes.Data()[0], 'B');
+    EXPECT_EQ(bytes.Data()[1], 'M');
+    EXPECT_TRUE(ResourceBytes(601).Empty());
+    EXPECT_TRUE(ResourceBytes(0).Empty());
+    EXPECT_FALSE(CPicture::FromResource(600).IsEmpty());
 }
 
 TEST(ImageDecode, BmpBytesBecomeAnOpaque32BitBitmap) {

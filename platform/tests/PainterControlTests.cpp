@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <utility>
+
 #include "platform/win/CtlTooltip.h"
 #include "platform/paint/ImagePixels.h"
 #include "platform/tests/CtlTestHost.h"
@@ -176,6 +178,32 @@ TEST_F(PainterControlTest, TooltipGoesThroughTheComponentsTooltipControl) {
     // A painter inside the picture box uses its nearest component's control.
     ASSERT_TRUE(host.toolbarPainter.SetTooltip(L"in the tool bar"));
     EXPECT_EQ(ToolTooltip(host, host.toolbarPainter.Hwnd()), L"in the tool bar");
+}
+
+// A component's tooltips keep 3 pixels (times the scale, truncated) around
+// their text on every side.
+TEST(ComponentTooltip, MarginsAreThreePixelsTimesTheScale) {
+    class ScaleSeams : public RealSeams {
+    public:
+        double scale = 1.0;
+        double DpiScale() override { return scale; }
+    };
+    for (const auto& [scale, margin] : {std::pair{1.0, 3}, std::pair{1.5, 4}, std::pair{2.0, 6}}) {
+        ScaleSeams seams;
+        seams.scale = scale;
+        ScopedSeams scoped(seams);
+        CtlTestHost host;
+        ASSERT_TRUE(host.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 100, 60, 0));
+        HWND tooltip = EnsureTooltipWindow(host);
+        ASSERT_NE(tooltip, nullptr);
+        RECT margins{};
+        SendMessageW(tooltip, TTM_GETMARGIN, 0, reinterpret_cast<LPARAM>(&margins));
+        EXPECT_EQ(margins.left, margin) << scale;
+        EXPECT_EQ(margins.top, margin) << scale;
+        EXPECT_EQ(margins.right, margin) << scale;
+        EXPECT_EQ(margins.bottom, margin) << scale;
+        host.DestroyNativeWindow();
+    }
 }
 
 TEST_F(PainterControlTest, PointerShapeOverTheClientArea) {

@@ -86,6 +86,18 @@ TEST_F(PainterSurfaceTest, RectangleIsOutlinedWithThePenAndFilledWithTheBrush) {
     EXPECT_EQ(surface.PixelAt(50, 20), kWhite);
 }
 
+TEST_F(PainterSurfaceTest, RoundRectangleLeavesItsCornersOut) {
+    surface.SetPenColor(kRed);
+    surface.SetBrushColor(kGreen);
+    ASSERT_TRUE(surface.RoundRectangle(10, 10, 50, 40, 16, 16));
+    EXPECT_EQ(surface.PixelAt(10, 10), kWhite);  // the corner lies outside the arc
+    EXPECT_EQ(surface.PixelAt(11, 11), kWhite);
+    EXPECT_EQ(surface.PixelAt(30, 10), kRed);    // a straight edge is outlined
+    EXPECT_EQ(surface.PixelAt(10, 25), kRed);
+    EXPECT_EQ(surface.PixelAt(30, 25), kGreen);
+    EXPECT_EQ(surface.PixelAt(48, 38), kWhite);
+}
+
 TEST_F(PainterSurfaceTest, HatchBrushLeavesGapsInTheFill) {
     surface.SetBrushStyle(BrushStyle::HatchCross);
     surface.SetBrushColor(kRed);
@@ -155,6 +167,15 @@ TEST_F(PainterSurfaceTest, TextIsDrawnInTheTextColourAndBreaksLines) {
     ASSERT_TRUE(surface.DrawText(2, 2, L"Hg"));
     EXPECT_EQ(CountPixels(surface, firstLine, kWhite), 0);
     EXPECT_GT(CountPixels(surface, firstLine, kBlue), 0);
+}
+
+TEST_F(PainterSurfaceTest, TheSameFontTextKeepsItsFont) {
+    ASSERT_TRUE(surface.SetFontText(L"Arial, 20"));
+    HFONT first = surface.Font();
+    ASSERT_TRUE(surface.SetFontText(L"Arial, 20"));
+    EXPECT_EQ(surface.Font(), first);
+    ASSERT_TRUE(surface.SetFontText(L"Arial, 21"));
+    EXPECT_NE(surface.Font(), first);
 }
 
 TEST_F(PainterSurfaceTest, FontTextChangesTheTextSize) {

@@ -603,6 +603,55 @@ TEST_F(WinControlInputTest, DoubleClickWheelAndKeysArrive) {
     EXPECT_EQ(recorder.Last("KeyDown")->args, (std::vector<int>{VK_OEM_MINUS, 0}));
 }
 
+// An owner-drawn box: a press gives the painter the focus, and then the
+// arrows, Enter and Tab reach it as key events.
+TEST_F(WinControlInputTest, APainterTakesTheFocusOnAPressAndGetsEveryKey) {
+    CPainter& surface = form->painter;
+    surface.LeftButtonUp.Bind<&Recorder::OnLeftUp>(&recorder);
+    surface.KeyDown.Bind<&Recorder::OnKeyDown>(&recorder);
+    POINT origin{0, 0};
+    ClientToScreen(surface.Hwnd(), &origin);
+    surface.SetFocusOnPress(true);
+    surface.SetWantsAllKeys(true);
+    EXPECT_EQ(SendMessageW(surface.Hwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+    form->edit.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return form->edit.HasFocus(); }, 2000));
+    ASSERT_TRUE(XdoClick(origin.x + 5, origin.y + 5, 1));
+    ASSERT_TRUE(WaitFor("LeftButtonUp"));
+    EXPECT_TRUE(surface.HasFocus());
+    ASSERT_TRUE(XdoKey(L"Left Down Return Tab"));
+    ASSERT_TRUE(PumpUntil([&] {
+        const Call* c = recorder.Last("KeyDown");
+        return c && c->args[0] == VK_TAB;
+    }, 3000));
+    std::vector<int> keys;
+    for (const Call& call : recorder.calls)
+        if (call.event == "KeyDown") keys.push_back(call.args[0]);
+    EXPECT_EQ(keys, (std::vector<int>{VK_LEFT, VK_DOWN, VK_RETURN, VK_TAB}));
+    EXPECT_TRUE(surface.HasFocus());
+
+    // Without the setting a press leaves the focus where it was.
+    surface.SetFocusOnPress(false);
+    surface.SetWantsAllKeys(false);
+    EXPECT_EQ(SendMessageW(surface.Hwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, 0);
+    form->edit.SetFocus();
+    const int presses = recorder.Count("LeftButtonUp");
+    ASSERT_TRUE(XdoClick(origin.x + 4, origin.y + 5, 1));
+    ASSERT_TRUE(WaitFor("LeftButtonUp", presses + 1));
+    EXPECT_TRUE(form->edit.HasFocus());
+}
+
+TEST_F(WinControlTest, TheSameFontTextKeepsTheControlsFont) {
+    CWinControl control;
+    ASSERT_TRUE(control.SetFontText(L"Arial, 14"));
+    ASSERT_TRUE(control.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 50, 50, 0));
+    const HFONT first = control.FontHandle();
+    ASSERT_TRUE(control.SetFontText(L"Arial, 14"));
+    EXPECT_EQ(control.FontHandle(), first);
+    ASSERT_TRUE(control.SetFontText(L"Arial, 15"));
+    EXPECT_NE(control.FontHandle(), first);
+}
+
 TEST_F(WinControlInputTest, CharacterResultSwallowsOrReplaces) {
     form->edit.SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return form->edit.HasFocus(); }, 2000));

@@ -356,4 +356,20 @@ TEST_F(WinDialogsTest, PopupMenuOpensAtTheCursorAndReturnsTheChoice) {
     EXPECT_EQ(g_menuRect.top, person.cursor.y);
 }
 
+TEST_F(WinDialogsTest, PopupMenuOpensAtAGivenScreenPoint) {
+    OwnerForm form;
+    ASSERT_TRUE(form.ShowForm());
+    SetForegroundWindow(form.Hwnd());
+    UniqueMenu menu(CreatePopupMenu());
+    AppendMenuW(menu.Get(), MF_STRING, 4201, L"撤销");
+    AppendMenuW(menu.Get(), MF_STRING, 4202, L"剪切");
+    const POINT at{person.cursor.x + 37, person.cursor.y + 21};  // not where the cursor is
+    g_menuTimer = SetTimer(nullptr, 0, 100, PickFirstItem);
+    const int chosen = ShowPopupMenuAt(form.Hwnd(), menu.Get(), at, true);
+    KillTimer(nullptr, g_menuTimer);
+    EXPECT_EQ(chosen, 4201);
+    EXPECT_EQ(g_menuRect.left, at.x);
+    EXPECT_EQ(g_menuRect.top, at.y);
+}
+
 }  // namespace

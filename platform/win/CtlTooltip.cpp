@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/win/WinContainer.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinComponent.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ HWND EnsureTooltipWindow(CWinContainer& container) {
     // A maximum width lets line breaks in a text start new lines.
     SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, 800);
     container.SetTooltipWindow(tooltip);
+    // A component's tooltips keep 3 pixels (times the scale) around their text.
+    if (dynamic_cast<rg_ZuJianBuJuQi*>(&container)) SetTooltipMargins(container, ComponentTooltipMargin());
     return tooltip;
 }
 
@@ -96,3 +99,5 @@ bool SetTooltipMargins(CWinContainer& container, int margin) {
     SendMessageW(tooltip, TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(&margins));
     return true;
 }
+
+int ComponentTooltipMargin() { return static_cast<int>(3 * ProcessDpiScale()); }

@@ -30,3 +30,6 @@ std::wstring ToolTooltip(CWinContainer& container, HWND tool);
 // control, which these create when needed.
 bool SetTooltipTextColor(CWinContainer& container, COLORREF color);
 bool SetTooltipMargins(CWinContainer& container, int margin);
+// The margin a component's tooltip control gets when it is made: 3 pixels
+// times the DPI scale, truncated.
+int ComponentTooltipMargin();

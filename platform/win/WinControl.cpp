@@ -463,6 +463,9 @@ bool CWinControl::RemoveStyle(DWORD style, DWORD exStyle) {
 }
 
 bool CWinControl::SetFontText(const std::wstring& fontText) {
+    // The same text again keeps the font it made (components set theirs on
+    // every layout pass).
+    if (fontText == m_fontText && (fontText.empty() || m_state->font)) return true;
     m_fontText = fontText;
     if (fontText.empty()) {
         m_state->font.Reset();

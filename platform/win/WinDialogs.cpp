@@ -75,8 +75,11 @@ bool ShowOpenFileDialog(const OpenFileRequest& request, CTextArray& files) {
 }
 
 int ShowPopupMenuAtCursor(HWND owner, HMENU menu, bool returnCommand) {
+    return ShowPopupMenuAt(owner, menu, Seams().GetCursorPos(), returnCommand);
+}
+
+int ShowPopupMenuAt(HWND owner, HMENU menu, POINT at, bool returnCommand) {
     if (!menu) return 0;
-    const POINT at = Seams().GetCursorPos();
     // Without the owner in front the menu does not close when the user
     // clicks elsewhere.
     if (owner) SetForegroundWindow(owner);

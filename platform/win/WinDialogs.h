@@ -40,6 +40,8 @@ bool ShowOpenFileDialog(const OpenFileRequest& request, CTextArray& files);
 // chosen item's id is returned (0 for none); otherwise the choice reaches the
 // owner as WM_COMMAND and the result is non-zero when the menu was shown.
 int ShowPopupMenuAtCursor(HWND owner, HMENU menu, bool returnCommand);
+// The same with the menu's top-left corner at a screen point.
+int ShowPopupMenuAt(HWND owner, HMENU menu, POINT at, bool returnCommand);
 
 // The owner a message box gets: the calling form's window when there is one,
 // else the main window, else the active window, else the desktop.
