@@ -270,4 +270,30 @@ TEST(TreeNodeBuffer, StateAndCheckChangesKeepTheLayoutKey) {
     EXPECT_EQ(nodes.Buffer().Size(), 0);
 }
 
+// A job's snapshot stays as it was taken whatever the box does afterwards;
+// copies of the nodes change apart from each other.
+TEST(TreeNodeBuffer, SnapshotsAndCopiesNeverSeeLaterChanges) {
+    TreeNodes nodes;
+    AppendLevels(nodes, {0, 1, 0});
+    const auto snapshot = nodes.Buffer().Snapshot();
+    const std::vector<uint8_t> before = Bytes(snapshot->Bytes());
+    TreeNodes copy = nodes;
+    CIntArray location;
+    const std::wstring text = L"changed";
+    nodes.SetProperties(1, &text, 2, 1, location);
+    nodes.AppendRoot(L"more", 0, 0);
+    EXPECT_EQ(Bytes(snapshot->Bytes()), before);
+    EXPECT_EQ(snapshot->Count(), 3);
+    EXPECT_EQ(snapshot->Starts()[2], 76);
+    EXPECT_EQ(Bytes(copy.Buffer().Bytes()), before);
+    CIntArray other;
+    copy.SetProperties(0, nullptr, 3, -1, other);
+    CIntArray first;
+    EXPECT_EQ(nodes.State(0, first), 0);
+    EXPECT_EQ(nodes.Text(1, location = {}), L"changed");
+    nodes.Empty();
+    EXPECT_EQ(snapshot->Count(), 3);
+    EXPECT_EQ(copy.Count(), 3);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ bool BuildOffsets(const TreeSnapshot& snapshot, TreeIndex& index, TreeBuildStop 
         if (stop.Now()) return false;
         at[0] = kMark[0];
         at[1] = kMark[1];
-        PutInt32(at + 2, snapshot.starts[k]);
+        PutInt32(at + 2, snapshot.Starts()[k]);
         at += 6;
     }
     at[0] = kMark[0];

@@ -80,13 +80,14 @@ void TreeIndexJobs::Run(int job) {
         ++slot->begun;
         auto index = std::make_shared<TreeIndex>();
         const bool built = BuildTreeIndex(job, *snapshot, *index, TreeBuildStop{&slot->restart, &m_cancelled});
-        snapshot.reset();  // the copy of the buffer is freed as soon as it is read
+        snapshot.reset();  // the buffer need not copy its records for changes any more
         if (!built) continue;
         CMutexLock<CSharedMutex> lock(guard.rg_WeiYiSuo);
         // Only a newer pass may replace what was published.
         if (serial > slot->publishedSerial) {
             slot->published = std::move(index);
             slot->publishedSerial = serial;
+            ++m_publications;
         }
         ++slot->completed;
     }

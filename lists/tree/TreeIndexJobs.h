@@ -42,6 +42,10 @@ public:
     // The index of `job` when one was published for exactly `key`; else null.
     std::shared_ptr<const TreeIndex> Ready(int job, const TreeLayoutKey& key) const;
 
+    // Counts every index published; a reader may keep what Ready gave it
+    // until this changes (or the layout does).
+    uint64_t Publications() const { return m_publications.load(); }
+
     // The box is going away: running passes stop at their next record and
     // waiting requests are dropped.
     void Cancel();
@@ -73,4 +77,5 @@ private:
 
     std::array<Slot, kTreeIndexJobCount> m_slots;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<uint64_t> m_publications{0};
 };

@@ -24,14 +24,23 @@ struct TreeLayoutKey {
     bool operator==(const TreeLayoutKey&) const = default;
 };
 
-// A copy of the buffer that a background job owns for the length of a pass.
-struct TreeSnapshot {
+// The bytes and the text start of each record.
+struct TreeRecords {
     CByteBuffer bytes;
-    std::vector<int32_t> starts;  // text start of each record
+    std::vector<int32_t> starts;
+};
+
+// The buffer as a background job sees it for the length of a pass: records
+// that nobody changes any more. The buffer shares them with its snapshots
+// and makes itself a copy before it changes them while one is held.
+struct TreeSnapshot {
+    std::shared_ptr<const TreeRecords> records;
     int blockLength = 0;
     TreeLayoutKey key;
 
-    int Count() const { return static_cast<int>(starts.size()); }
+    const CByteBuffer& Bytes() const { return records->bytes; }
+    const std::vector<int32_t>& Starts() const { return records->starts; }
+    int Count() const { return static_cast<int>(records->starts.size()); }
     // The level field of record k; 0 past the end of the bytes.
     int32_t LevelOf(int k) const;
 };
@@ -45,9 +54,9 @@ public:
     bool ColoursOff() const { return m_coloursOff; }
     int BlockLength() const { return Record::BlockLength(m_coloursOff); }
     const CByteBuffer& Separator() const { return m_separator; }
-    int Count() const { return static_cast<int>(m_starts.size()); }
-    int32_t Size() const { return static_cast<int32_t>(m_bytes.Size()); }
-    const CByteBuffer& Bytes() const { return m_bytes; }
+    int Count() const { return static_cast<int>(m_records->starts.size()); }
+    int32_t Size() const { return static_cast<int32_t>(m_records->bytes.Size()); }
+    const CByteBuffer& Bytes() const { return m_records->bytes; }
     TreeLayoutKey Key() const { return {Size(), m_changes}; }
 
     // Appends a record; its number, or -1 when its level would break the tree
@@ -79,11 +88,15 @@ public:
     void WriteByte(int64_t position, uint8_t value);
     std::wstring ReadText(int n) const;
 
+    // Shares the records; no bytes are copied here.
     std::shared_ptr<const TreeSnapshot> Snapshot() const;
 
 private:
-    CByteBuffer m_bytes;
-    std::vector<int32_t> m_starts;
+    // The records for changing: copied first while a snapshot holds them.
+    TreeRecords& Writable();
+
+    // Copies of the buffer share them as well, copying on change.
+    std::shared_ptr<TreeRecords> m_records;
     CByteBuffer m_separator;
     bool m_coloursOff = false;
     uint64_t m_changes = 0;

@@ -31,6 +31,7 @@ TreeNodes& TreeNodes::operator=(const TreeNodes& other) {
     m_lines = other.m_lines;
     m_jobs->Cancel();
     m_jobs = std::make_shared<TreeIndexJobs>();
+    m_indexCache = {};
     return *this;
 }
 
@@ -227,13 +228,34 @@ std::vector<int> TreeNodes::RequestIndexJobs() {
     return runners;
 }
 
-bool TreeNodes::IndexReady(int job) const { return m_jobs->Ready(job, Key()) != nullptr; }
+const TreeIndexView& TreeNodes::Indexes() const {
+    const TreeLayoutKey key = Key();
+    const uint64_t publications = m_jobs->Publications();  // read first: a later one refreshes again
+    if (!m_indexCache.filled || !(m_indexCache.key == key) || m_indexCache.publications != publications) {
+        m_indexCache.view = TreeIndexView::For(*m_jobs, key);
+        m_indexCache.key = key;
+        m_indexCache.publications = publications;
+        m_indexCache.filled = true;
+    }
+    return m_indexCache.view;
+}
 
-TreeRelations TreeNodes::Relations() const { return TreeRelations(m_buffer, TreeIndexView::For(*m_jobs, Key())); }
+bool TreeNodes::IndexReady(int job) const {
+    const TreeIndexView& view = Indexes();
+    switch (job) {
+    case kTreeOffsetJob: return view.offsets != nullptr;
+    case kTreeSubtreeEndJob: return view.subtreeEnds != nullptr;
+    case kTreeParentJob: return view.parents != nullptr;
+    case kTreeSiblingJob: return view.siblings != nullptr;
+    default: return false;
+    }
+}
+
+TreeRelations TreeNodes::Relations() const { return TreeRelations(m_buffer, Indexes()); }
 
 int32_t TreeNodes::Offset(int n) const {
     if (!m_buffer.Valid(n)) return -1;
-    if (auto index = m_jobs->Ready(kTreeOffsetJob, Key())) return index->Entry(n);
+    if (const auto& index = Indexes().offsets) return index->Entry(n);
     return m_buffer.TextStart(n);
 }
 
@@ -243,7 +265,7 @@ int TreeNodes::FindByOffset(int64_t offset, int start, bool backwards) const {
 
 int TreeNodes::ParentNumber(int n) const {
     if (!m_buffer.Valid(n)) return -1;
-    if (auto index = m_jobs->Ready(kTreeParentJob, Key())) return index->Entry(n);
+    if (const auto& index = Indexes().parents) return index->Entry(n);
     CIntArray location;
     int32_t separator = -1;
     return Relations().Parent(n, location, separator);

@@ -84,6 +84,7 @@ public:
     const std::shared_ptr<TreeIndexJobs>& SharedJobs() const { return m_jobs; }
     // Ready for the current layout.
     bool IndexReady(int job) const;
+    // For one operation: the result must not be kept across a change.
     TreeRelations Relations() const;
     int32_t Offset(int n) const;  // -1 for an invalid n
     int FindByOffset(int64_t offset, int start, bool backwards) const;
@@ -104,8 +105,18 @@ private:
     int Resolve(int n, CIntArray& location) const;
     int64_t FieldPosition(int k, int field) const;
     void AfterStateChange(int k, uint8_t before, uint8_t after);
+    // The indexes ready for the current layout, asked of the jobs again only
+    // when the layout changed or a job published since.
+    const TreeIndexView& Indexes() const;
 
     TreeNodeBuffer m_buffer;
     TreeVisibleLines m_lines;
     std::shared_ptr<TreeIndexJobs> m_jobs;
+    struct IndexCache {
+        TreeLayoutKey key;
+        uint64_t publications = 0;
+        bool filled = false;
+        TreeIndexView view;
+    };
+    mutable IndexCache m_indexCache;
 };

@@ -8,8 +8,8 @@ const CIntArray kNoLocation{-1, -1, -1};
 
 }  // namespace
 
-TreeRelations::TreeRelations(const TreeNodeBuffer& buffer, TreeIndexView indexes)
-    : m_buffer(buffer), m_indexes(std::move(indexes)) {}
+TreeRelations::TreeRelations(const TreeNodeBuffer& buffer, const TreeIndexView& indexes)
+    : m_buffer(buffer), m_indexes(indexes) {}
 
 void TreeRelations::LocationOf(int k, CIntArray& location) const {
     location = {m_buffer.TextStart(k), m_buffer.BlockEnd(k), m_buffer.Level(k)};

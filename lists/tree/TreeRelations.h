@@ -13,7 +13,8 @@
 
 class TreeRelations {
 public:
-    TreeRelations(const TreeNodeBuffer& buffer, TreeIndexView indexes);
+    // Both are read, not copied: a TreeRelations serves one operation.
+    TreeRelations(const TreeNodeBuffer& buffer, const TreeIndexView& indexes);
 
     // The record after k is k's first child.
     bool HasChildren(int k) const;
@@ -45,5 +46,5 @@ private:
     int ScanParent(int k) const;
 
     const TreeNodeBuffer& m_buffer;
-    TreeIndexView m_indexes;
+    const TreeIndexView& m_indexes;
 };
