@@ -42,8 +42,9 @@ int IconCacheRenderCount();
 // "Orvane.svgs" in the executable's folder.
 std::wstring IconCacheFilePath();
 
-// The program-wide input box lives in a later layer; it hands the cache the
-// function that destroys its window when it is open. Null: nothing to close.
+// The program-wide input box rg_QuanJuShuRuKuang lives in banner/, above
+// this layer; it hands the cache the function that destroys its window when
+// it is open. Null: nothing to close.
 using InputBoxWindowCloser = void (*)();
 void SetInputBoxWindowCloser(InputBoxWindowCloser closer);
 

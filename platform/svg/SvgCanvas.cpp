@@ -32,7 +32,7 @@ double MaxScale(const Matrix& m) { return std::sqrt(m.a * m.a + m.b * m.b + m.c 
 }  // namespace
 
 Canvas::Canvas(int width, int height, uint32_t background)
-    : m_width(width), m_height(height), m_outlineBudget(kMaxOutlinePoints) {
+    : m_width(width), m_height(height), m_outlineBudget(kMaxOutlinePoints), m_workBudget(kMaxSampleCrossings) {
     if (width <= 0 || height <= 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) return;
     m_layers.emplace_back(static_cast<size_t>(width) * height, PremultiplyArgb(background));
 }
@@ -41,6 +41,7 @@ Canvas::~Canvas() = default;
 
 bool Canvas::PushLayer() {
     if (!Ok() || static_cast<int>(m_layers.size()) > kMaxLayers) return false;
+    if ((m_layers.size() + 1) * m_width * m_height * sizeof(uint32_t) > kMaxLayerBytes) return false;
     m_layers.emplace_back(static_cast<size_t>(m_width) * m_height, 0u);
     return true;
 }
@@ -80,6 +81,11 @@ bool Canvas::Drawable(const Path& path, const Matrix& m, double strokeWidth) con
 }
 
 void Canvas::Paint(Rasterizer& rasterizer, bool evenOdd, uint32_t argb) {
+    if (rasterizer.Work() > m_workBudget) {
+        m_workBudget = 0;  // what follows would be drawn over a hole
+        return;
+    }
+    m_workBudget -= rasterizer.Work();
     const uint32_t alpha = argb >> 24;
     const uint32_t red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
     Layer& layer = m_layers.back();

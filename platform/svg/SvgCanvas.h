@@ -51,6 +51,8 @@ private:
     std::vector<Layer> m_layers;
     // Outline points all strokes of the document may still add.
     size_t m_outlineBudget;
+    // Drawing work the document may still take (Rasterizer::Work).
+    double m_workBudget;
 };
 
 }  // namespace svg

@@ -7,8 +7,6 @@ namespace svg {
 
 namespace {
 
-constexpr int kSamplesPerRow = 16;
-
 struct Crossing {
     double x;
     int winding;
@@ -25,6 +23,9 @@ void Rasterizer::AddPolygon(const Polygon& polygon) {
         if (a.y == b.y) continue;
         if (a.y < b.y) m_edges.push_back({a.x, a.y, b.x, b.y, 1});
         else m_edges.push_back({b.x, b.y, a.x, a.y, -1});
+        const Edge& e = m_edges.back();
+        const double rows = std::min(e.y1, static_cast<double>(m_height)) - std::max(e.y0, 0.0);
+        if (rows > 0) m_work += rows * kSamplesPerRow;
     }
 }
 

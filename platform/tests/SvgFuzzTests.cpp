@@ -116,6 +116,18 @@ TEST(SvgFuzz, ThreeHundredMutationsGiveNothingOrAPicture) {
     EXPECT_LT(slowest, 10.0);
 }
 
+TEST(SvgFuzz, HeavyShapesAreCutOffNotDrawnForever) {
+    // 60000 edges from top to bottom, filled and stroked with round joins:
+    // drawn in full it would take most of a minute at 256 px.
+    std::string points;
+    for (int i = 0; i < 60000; ++i) points += std::to_string(i / 2000.0) + (i % 2 ? ",32 " : ",0 ");
+    const std::string text = "<svg viewBox=\"0 0 32 32\"><polygon points=\"" + points + "\" fill=\"red\"/><polyline points=\"" +
+                             points + "\" stroke=\"blue\" stroke-width=\"0.5\" stroke-linejoin=\"round\" fill=\"none\"/></svg>";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(EmptyOrPicture(text, 256));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+}
+
 TEST(SvgFuzz, EntitiesAreNeverExpanded) {
     // The "billion laughs": expanded it would be 10^9 characters.
     std::string dtd = R"svg(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "aaaaaaaaaa">)svg";
