@@ -8,5 +8,7 @@
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/ThreadList.h"
+#include "tests/support/TimerSentinel.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
