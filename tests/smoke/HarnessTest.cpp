@@ -90,7 +90,8 @@ TEST(RunSelfUnderWineChild, ReportsWhatItSees) {
     }
     wprintf(L"child sees %ls\n", value);
     fflush(stdout);
-    ExitProcess(5);
+    EXPECT_STREQ(value, L"two words");
+    if (!HasFailure()) ExitProcess(5);
 }
 
 TEST(RunSelfUnderWine, ChildGetsTheUnixEnvironment) {
