@@ -137,7 +137,7 @@ int RunSelfUnderWine(const std::wstring& environment, const std::wstring& gtestF
         return -1;
     }
     const int status = RunUnix(environment + L" wine " + ShellQuote(unixSelf) + L" " +
-        ShellQuote(L"--gtest_filter=" + gtestFilter) + L" >" + ShellQuote(unixLog) + L" 2>&1", timeoutMs);
+        ShellQuote(L"--gtest_filter=" + gtestFilter) + L" </dev/null >" + ShellQuote(unixLog) + L" 2>&1", timeoutMs);
     if (output) {
         *output = ReadWholeFile(dir.File(L"child.log"));
     }
