@@ -42,7 +42,11 @@ public:
         }
         return 0;
     }
-    POINT GetCursorPos() override { return fakeMouse ? cursor : RealSeams::GetCursorPos(); }
+    int cursorReadings = 0;
+    POINT GetCursorPos() override {
+        ++cursorReadings;
+        return fakeMouse ? cursor : RealSeams::GetCursorPos();
+    }
     double DpiScale() override { return 1.0; }
     DWORD GetTickCount() override { return fakeTicks ? ticks : RealSeams::GetTickCount(); }
 };
