@@ -6,6 +6,7 @@
 
 #include "components/RedrawRequestQueue.h"
 #include "components/scroll/ScrollBarGeometry.h"
+#include "platform/win/WinControl.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
 
@@ -176,33 +177,37 @@ TEST(RedrawRequestQueue, ProcessingWhileBusyOnTheSameThreadReturns) {
     EXPECT_EQ(queue.Waiting(), 2);
 }
 
+// Notes when a posted message is handled, and whether a frame was drawn by then.
+class PostedRecorder : public Generated<PostedRecorder, CBaseObject> {
+public:
+    static constexpr char kClassName[] = "PostedRecorder";
+    const QueueRecorder* frames = nullptr;
+    bool handled = false;
+    bool beforeTheFrame = false;
+    int OnRaw(CBaseObject*, int, RawMessageArgs& args) {
+        if (args.message != kPosted) return 0;
+        handled = true;
+        beforeTheFrame = frames->drawn.empty();
+        return 1;
+    }
+    static constexpr UINT kPosted = WM_APP + 0x2A;
+};
+
 TEST(RedrawRequestQueue, ARequestFirstRunsTheMessagesWaitingBeforeIt) {
     QueueRecorder recorder;
     RedrawRequestQueue queue;
     queue.ItemEvent().Bind<&QueueRecorder::OnItem>(&recorder);
-    static bool ran;
-    ran = false;
-    static bool ranBeforeTheFrame;
-    ranBeforeTheFrame = false;
-    static QueueRecorder* seen;
-    seen = &recorder;
-    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    // A timer callback runs when its message is dispatched.
-    UINT_PTR timer = SetTimer(window, 7, 1, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (!ran) ranBeforeTheFrame = seen->drawn.empty();
-        ran = true;
-    });
-    ASSERT_NE(timer, 0u);
-    Sleep(30);
-    MSG message;
-    ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    CWinControl window;
+    ASSERT_TRUE(window.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 10, 10, 0));
+    PostedRecorder posted;
+    posted.frames = &recorder;
+    window.RawMessage.Bind<&PostedRecorder::OnRaw>(&posted);
+    ASSERT_TRUE(PostMessageW(window.Hwnd(), PostedRecorder::kPosted, 0, 0));
     queue.Request({4, 0});
-    KillTimer(window, 7);
-    DestroyWindow(window);
-    EXPECT_TRUE(ran);
-    EXPECT_TRUE(ranBeforeTheFrame);
+    EXPECT_TRUE(posted.handled);
+    EXPECT_TRUE(posted.beforeTheFrame);
     EXPECT_EQ(recorder.drawn.size(), 1u);
+    window.DestroyNativeWindow();
 }
 
 TEST(RedrawRequestQueue, CopiesCloneWaitingRequestsAndShareTheLock) {
