@@ -307,3 +307,46 @@ TEST_F(TreeBoxTest, SwitchingThePoolOffHandsWaitingJobsToThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wanted first line can be the one the bar stands on already when the
+// node came into the list only now, under an ancestor just expanded: the box
+// redraws there instead of jumping back to the first line.
+TEST_F(TreeBoxTest, BringingAHiddenNodeIntoViewKeepsTheBarWhereItShowsIt) {
+    box.rg_ZiTiMingCheng = L"Tahoma";
+    box.rg_ZiTiDaXiao = 10;
+    Create(300, 200);
+    box.m_autoRedraw = 0;
+    for (int i = 0; i < 40; ++i) {
+        rg_ShuXingJieDianJiLu record;
+        record.text = L"n" + std::to_wstring(i);
+        record.level = i == 16 ? 1 : 0;
+        box.AppendNodeRecord(record);
+    }
+    box.m_autoRedraw = 1;
+    box.rg_ZhongHuaJieDian(-1);
+    const int32_t pitch = box.m_lineSpacing + box.m_rowHeight;
+    const int32_t whole = (box.ClientHeight() - box.m_margin - box.m_rowHeight) / pitch + 1;
+    ASSERT_GT(whole, 3);
+    // Node 15 (line 16) on the last but one whole line.
+    const int32_t position = 16 - whole + 2;
+    ASSERT_GT(position, 1);
+    box.m_verticalBar.rg_ZhiWeiZhi(position);
+    ASSERT_EQ(box.m_topNode, position - 1);
+    ASSERT_EQ(box.m_lineNodes[static_cast<size_t>(whole - 2)], 15);
+    CIntArray location;
+    box.rg_BaoZhengKeJian(16, location);
+    EXPECT_EQ(box.m_verticalBar.rg_WeiZhi, position);
+    ASSERT_GE(box.m_lineNodes.size(), static_cast<size_t>(whole));
+    EXPECT_EQ(box.m_lineNodes[static_cast<size_t>(whole - 1)], 16);
+    // A node far below scrolls it onto the last whole line.
+    box.rg_ZhiXuanZhongJieDian(35);
+    EXPECT_EQ(box.m_lineNodes[static_cast<size_t>(whole - 1)], 35);
+    // One above the view scrolls it to the top.
+    box.rg_ZhiXuanZhongJieDian(2);
+    EXPECT_EQ(box.m_verticalBar.rg_WeiZhi, 1);
+    EXPECT_EQ(box.m_topNode, 0);
+}
+
+}  // namespace
