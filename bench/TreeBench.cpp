@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "lists/tree/TreeBox.h"
 #include "lists/tree/TreeIndexBuild.h"
 #include "lists/tree/TreeNodes.h"
 
@@ -134,6 +135,39 @@ void ScrollIndexed(benchmark::State& state) { ScrollScreen(state, Indexed()); }
 void ScrollScanned(benchmark::State& state) { ScrollScreen(state, Plain()); }
 BENCHMARK(ScrollIndexed);
 BENCHMARK(ScrollScanned);
+
+// The same in a real box: a scroll by the bar, drawn from the new top node
+// (30 lines on the canvas, copied to the surface), with the indexes ready.
+void ScrollRefreshInABox(benchmark::State& state) {
+    using rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneShuXingKuang;
+    static rg_ZuJianBuJuQi host;
+    static rg_OrvaneShuXingKuang box;
+    static bool made = [] {
+        if (!host.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 420, 620, 0)) return false;
+        ShowWindow(host.Hwnd(), SW_SHOWNOACTIVATE);
+        box.SetVisible(false);
+        if (!box.rg_ChuangJianChuangKou(host.Hwnd(), &host, 0, 0, 400, 600, 102)) return false;
+        box.m_autoRedraw = 0;
+        for (int i = 0; i < kNodes; ++i) {
+            TreeNodes::Record record;
+            record.text = L"process" + std::to_wstring(i) + L".exe";
+            record.level = kLevels[i % 10];
+            record.state = record.level == 0 ? 2 : 0;
+            box.AppendNodeRecord(record);
+        }
+        box.m_autoRedraw = 1;
+        ShowWindow(box.Hwnd(), SW_SHOW);
+        return IndexAll(box.Nodes());
+    }();
+    if (!made) state.SkipWithError("no box");
+    const int lines = box.Nodes().Lines().Count();
+    int position = 1;
+    for (auto _ : state) {
+        position = position * 7919 % lines + 1;
+        box.m_verticalBar.rg_ZhiWeiZhi(position);
+    }
+}
+BENCHMARK(ScrollRefreshInABox)->Unit(benchmark::kMicrosecond);
 
 void VisibleLinesRebuild(benchmark::State& state) {
     TreeNodes& nodes = Indexed();
