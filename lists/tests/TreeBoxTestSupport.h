@@ -8,11 +8,46 @@
 #include <string>
 #include <vector>
 
-#include "components/tests/ComponentTestHost.h"
 #include "lists/tree/TreeBox.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinComponent.h"
 #include "tests/support/TestSupport.h"
 
 namespace treetest {
+
+// A shown top-level window to hold the box.
+class TreeTestHost : public Generated<TreeTestHost, rg_ZuJianBuJuQi> {
+public:
+    static constexpr char kClassName[] = "treetest::TreeTestHost";
+
+    bool Open(int x, int y, int width, int height) {
+        if (!rg_ChuangJianChuangKou(nullptr, nullptr, x, y, width, height, 0)) return false;
+        ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
+        UpdateWindow(Hwnd());
+        testsupport::PumpPending();
+        return true;
+    }
+};
+
+// A DPI scale of 1 and, when asked, a left button the person holds down.
+class TreeTestSeams : public RealSeams {
+public:
+    bool fakeMouse = false;
+    bool leftHeld = false;
+
+    SHORT GetAsyncKeyState(int virtualKey) override {
+        if (!fakeMouse) return RealSeams::GetAsyncKeyState(virtualKey);
+        return virtualKey == VK_LBUTTON && leftHeld ? static_cast<SHORT>(0x8000) : 0;
+    }
+    double DpiScale() override { return 1.0; }
+};
+
+// A client point of a window on the screen.
+inline POINT ScreenPointOf(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
 
 using rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneShuXingKuang;
 using rg_OrvaneMingLingJi_ChuangKouZuJian::rg_ShuXingJieDianJiLu;
@@ -163,9 +198,9 @@ protected:
     int32_t LineY(int line) const { return line * (box.m_lineSpacing + box.m_rowHeight) + box.m_margin; }
     COLORREF CanvasPixel(int x, int y) const { return box.m_canvas.Surface().PixelAt(x, y); }
 
-    ComponentSeams seams;
+    TreeTestSeams seams;
     ScopedSeams scoped{seams};
-    ComponentTestHost host;
+    TreeTestHost host;
     rg_OrvaneShuXingKuang box;
     TreeEvents events;
 };
