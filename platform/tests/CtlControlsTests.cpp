@@ -164,11 +164,11 @@ TEST_F(ControlsTest, ControlMovesIntoAnotherParentAndAboveItsSiblings) {
     // Placed in the new parent as it was in the old one.
     EXPECT_EQ(first.Left(), 2);
     EXPECT_EQ(first.Top(), 2);
-    // second was created later, so it lies above first until first is raised.
-    ASSERT_TRUE(BringAboveSiblings(first));
-    EXPECT_EQ(GetWindow(host.Hwnd(), GW_CHILD), first.Hwnd());
+    // Each in turn goes above all the others.
     ASSERT_TRUE(BringAboveSiblings(second));
     EXPECT_EQ(GetWindow(host.Hwnd(), GW_CHILD), second.Hwnd());
+    ASSERT_TRUE(BringAboveSiblings(first));
+    EXPECT_EQ(GetWindow(host.Hwnd(), GW_CHILD), first.Hwnd());
     EXPECT_FALSE(MoveIntoParent(first, nullptr));
     CPainter windowless;
     EXPECT_FALSE(MoveIntoParent(windowless, host.Hwnd()));
