@@ -78,6 +78,8 @@ struct WheelCase {
     int32_t step;
 };
 
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << "wParam 0x" << std::hex << c.wParam; }
+
 class ComboWheelStep : public testing::TestWithParam<WheelCase> {};
 
 // The direction comes from the sign of the delta whatever else the message
