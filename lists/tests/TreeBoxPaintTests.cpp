@@ -195,9 +195,9 @@ TEST_F(TreePaintTest, ManyLinesShowTheVerticalBarWithItsRange) {
     for (int i = 0; i < 40; ++i) box.rg_JiaRuGenJieDian(L"line " + std::to_wstring(i), 0, i);
     box.m_autoRedraw = 1;
     box.rg_ZhongHuaJieDian(-1);
-    const int capacity = (200 - 0 + 17) / 18;  // ceil(client height / pitch); the client is a little smaller
-    EXPECT_EQ(box.m_lineCapacity, static_cast<int>(std::ceil(box.ClientHeight() / 18.0)));
-    EXPECT_GE(capacity, box.m_lineCapacity);
+    // Client height 198 (the static edge takes one pixel a side) over a pitch of 18.
+    ASSERT_EQ(box.ClientHeight(), 198);
+    EXPECT_EQ(box.m_lineCapacity, 11);
     EXPECT_EQ(box.m_verticalBarShown, 1);
     EXPECT_TRUE(box.m_verticalBar.Visible());
     EXPECT_TRUE(box.m_verticalStrip.Visible());
