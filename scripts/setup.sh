@@ -10,6 +10,7 @@ PACKAGES=(
     binutils-mingw-w64-x86-64 cmake ninja-build
     wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick file
     libstb-dev googletest fonts-noto-cjk dpkg-dev python3 locales
+    librsvg2-bin  # rsvg-convert: the reference the SVG renderer tests compare with
 )
 
 export DEBIAN_FRONTEND=noninteractive

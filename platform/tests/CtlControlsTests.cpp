@@ -269,7 +269,20 @@ TEST_F(ControlsTest, ScreenshotOfOneOfEach) {
     host.toolbarPainter.SetBackgroundColor(0x0080FF);
     SetControlTooltip(host.surface, L"tooltip");
     RedrawWindow(host.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpUntil([] { return false; }, 300);
+    // What was drawn is on the screen: the canvas's frame in the surface (the
+    // triangle and the bar) and the painter inside the picture box.
+    const auto shows = [](CWinControl& control, int x, int y, COLORREF color) {
+        POINT point{x, y};
+        ClientToScreen(control.Hwnd(), &point);
+        testsupport::ScreenImage image = testsupport::CaptureScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1});
+        if (image.width == 0) return false;
+        const uint32_t rgb = image.At(0, 0);
+        return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF) == color;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return shows(host.surface, 35, 45, 0x9BFFD5); }, 3000));
+    EXPECT_TRUE(shows(host.surface, 100, 20, 0xDBEAEB));
+    EXPECT_TRUE(shows(host.surface, 100, 50, 0xFFFFFF));
+    EXPECT_TRUE(shows(host.toolbarPainter, 15, 15, 0x0080FF));
     EXPECT_TRUE(testsupport::SaveWindowPng(host.Hwnd(), L"platform_controls.png"));
 }
 

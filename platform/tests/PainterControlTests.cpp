@@ -139,7 +139,11 @@ TEST_F(PainterControlTest, SuspendedRedrawShowsNothingUntilResumed) {
     surface.SetBrushColor(0x0000FF);
     surface.SetPenColor(0x0000FF);
     surface.Rectangle(0, 0, 120, 60);
-    PumpUntil([] { return false; }, 200);
+    // A sentinel drawing on another painter, after it: once the screen shows
+    // it, anything drawn before it would show too.
+    host.toolbarPainter.SetBackgroundColor(0x00C0C0);
+    RedrawWindow(host.toolbarPainter.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShows(host.toolbarPainter, 10, 10, 0x00C0C0); }, 3000));
     EXPECT_TRUE(ScreenShows(surface, 20, 20, 0xFFFFFF));
     surface.ResumeRedraw();
     EXPECT_FALSE(surface.RedrawSuspended());

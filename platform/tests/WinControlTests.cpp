@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <climits>
 #include <map>
 
 #include <memory>
@@ -143,6 +144,16 @@ public:
         for (auto it = calls.rbegin(); it != calls.rend(); ++it)
             if (it->event == event) return &*it;
         return nullptr;
+    }
+    // The arguments of the last call of `event`; none (a mismatch, not a
+    // crash) when it was never called.
+    std::vector<int> LastArgs(const std::string& event) const {
+        const Call* call = Last(event);
+        return call ? call->args : std::vector<int>{};
+    }
+    int LastArg(const std::string& event, size_t index) const {
+        const std::vector<int> args = LastArgs(event);
+        return index < args.size() ? args[index] : INT_MIN;
     }
 };
 
@@ -383,9 +394,9 @@ TEST_F(WinControlTest, MessagesBecomeEventsWithSignedCoordinatesAndNotches) {
     ASSERT_GE(recorder.calls.size(), 2u);
     EXPECT_EQ(recorder.calls[recorder.calls.size() - 2].event, "RawLeftButtonDown");
     SendMessageW(s, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-250)), 0);
-    EXPECT_EQ(recorder.Last("WheelTurned")->args[0], -2);
+    EXPECT_EQ(recorder.LastArg("WheelTurned", 0), -2);
     SendMessageW(s, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, 119), 0);
-    EXPECT_EQ(recorder.Last("WheelTurned")->args, (std::vector<int>{0, 0x2000}));
+    EXPECT_EQ(recorder.LastArgs("WheelTurned"), (std::vector<int>{0, 0x2000}));
     // Right and middle double-clicks raise nothing.
     const size_t before = recorder.calls.size();
     SendMessageW(s, WM_RBUTTONDBLCLK, 0, 0);
@@ -486,7 +497,7 @@ TEST_F(WinControlTest, NotificationsAreReflectedToTheChildAndMenusReachTheContai
     EXPECT_EQ(edit.changes, 1);
     SendMessageW(host.Hwnd(), WM_COMMAND, MAKEWPARAM(4101, 0), 0);
     ASSERT_NE(r.Last("MenuCommand"), nullptr);
-    EXPECT_EQ(r.Last("MenuCommand")->args[0], 4101);
+    EXPECT_EQ(r.LastArg("MenuCommand", 0), 4101);
 }
 
 TEST_F(WinControlTest, AHandlerMayDestroyItsOwnWindow) {
@@ -541,8 +552,8 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
     const int x = surfaceOrigin.x + 30, y = surfaceOrigin.y + 40;
     ASSERT_TRUE(XdoClick(x, y, 1));
     ASSERT_TRUE(WaitFor("LeftButtonUp"));
-    EXPECT_EQ(recorder.Last("LeftButtonDown")->args, (std::vector<int>{30, 40, 0}));
-    EXPECT_EQ(recorder.Last("LeftButtonUp")->args, (std::vector<int>{30, 40, 0}));
+    EXPECT_EQ(recorder.LastArgs("LeftButtonDown"), (std::vector<int>{30, 40, 0}));
+    EXPECT_EQ(recorder.LastArgs("LeftButtonUp"), (std::vector<int>{30, 40, 0}));
 
     struct {
         const wchar_t* key;
@@ -557,8 +568,8 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
                           L" keydown " + m.key + L" click 3 keyup " + m.key),
                   0);
         ASSERT_TRUE(WaitFor("RightButtonUp", before + 1));
-        EXPECT_EQ(recorder.Last("RightButtonDown")->args, (std::vector<int>{30 + dx, 40, m.bit}));
-        EXPECT_EQ(recorder.Last("RightButtonUp")->args, (std::vector<int>{30 + dx, 40, m.bit}));
+        EXPECT_EQ(recorder.LastArgs("RightButtonDown"), (std::vector<int>{30 + dx, 40, m.bit}));
+        EXPECT_EQ(recorder.LastArgs("RightButtonUp"), (std::vector<int>{30 + dx, 40, m.bit}));
         dx += 4;
     }
     ASSERT_TRUE(XdoClick(x, y, 2));
@@ -568,8 +579,8 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
                       L" keydown alt click 1 keyup alt"),
               0);
     ASSERT_TRUE(WaitFor("LeftButtonUp", 2));
-    EXPECT_EQ(recorder.Last("LeftButtonDown")->args, (std::vector<int>{31, 40, 0x4000}));
-    EXPECT_EQ(recorder.Last("MiddleButtonDown")->args, (std::vector<int>{30, 40, 0}));
+    EXPECT_EQ(recorder.LastArgs("LeftButtonDown"), (std::vector<int>{31, 40, 0x4000}));
+    EXPECT_EQ(recorder.LastArgs("MiddleButtonDown"), (std::vector<int>{30, 40, 0}));
 }
 
 TEST_F(WinControlInputTest, DoubleClickWheelAndKeysArrive) {
@@ -578,29 +589,29 @@ TEST_F(WinControlInputTest, DoubleClickWheelAndKeysArrive) {
                       L" click --repeat 2 --delay 50 1"),
               0);
     ASSERT_TRUE(WaitFor("LeftDoubleClick"));
-    EXPECT_EQ(recorder.Last("LeftDoubleClick")->args, (std::vector<int>{12, 9, 0}));
+    EXPECT_EQ(recorder.LastArgs("LeftDoubleClick"), (std::vector<int>{12, 9, 0}));
 
     form->surface.SetFocus();
     ASSERT_TRUE(WaitFor("FocusGained"));
     ASSERT_TRUE(XdoWheel(x, y, true, 1));
     ASSERT_TRUE(WaitFor("WheelTurned"));
-    EXPECT_EQ(recorder.Last("WheelTurned")->args[0], 1);
+    EXPECT_EQ(recorder.LastArg("WheelTurned", 0), 1);
     ASSERT_TRUE(XdoWheel(x, y, false, 1));
     ASSERT_TRUE(WaitFor("WheelTurned", 2));
-    EXPECT_EQ(recorder.Last("WheelTurned")->args[0], -1);
+    EXPECT_EQ(recorder.LastArg("WheelTurned", 0), -1);
 
     ASSERT_TRUE(XdoKey(L"ctrl+a"));
     ASSERT_TRUE(PumpUntil([&] {
         const Call* c = recorder.Last("KeyDown");
         return c && c->args[0] == 'A';
     }, 3000));
-    EXPECT_EQ(recorder.Last("KeyDown")->args, (std::vector<int>{'A', 0x2000}));
+    EXPECT_EQ(recorder.LastArgs("KeyDown"), (std::vector<int>{'A', 0x2000}));
     ASSERT_TRUE(XdoKey(L"KP_Subtract"));
     ASSERT_TRUE(PumpUntil([&] {
         const Call* c = recorder.Last("KeyUp");
         return c && c->args[0] == VK_OEM_MINUS;
     }, 3000));
-    EXPECT_EQ(recorder.Last("KeyDown")->args, (std::vector<int>{VK_OEM_MINUS, 0}));
+    EXPECT_EQ(recorder.LastArgs("KeyDown"), (std::vector<int>{VK_OEM_MINUS, 0}));
 }
 
 // An owner-drawn box: a press gives the painter the focus, and then the

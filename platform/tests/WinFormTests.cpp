@@ -41,6 +41,11 @@ public:
         trayKinds.push_back(e.kind);
         return 0;
     }
+    int lastKey = 0;
+    int OnKeyDown(CBaseObject*, int, KeyDownArgs& e) {
+        lastKey = e.key;
+        return 0;
+    }
     int OnMinMax(CBaseObject*, int, MinMaxQueryArgs& e) {
         e.info->ptMinTrackSize = {333, 222};
         return 0;
@@ -159,8 +164,11 @@ TEST_F(WinFormTest, EscapeClosesThroughACloseRequestWhenAsked) {
     SetForegroundWindow(form.Hwnd());
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form.Hwnd(); }, 3000));
     closer.refuseClosing = 1;
-    ASSERT_TRUE(XdoKey(L"Escape"));
-    PumpUntil([] { return false; }, 300);
+    // A key after Esc is the sentinel: input arrives in order, so once the
+    // form has seen it, Esc has been handled.
+    form.KeyDown.Bind<&Closer::OnKeyDown>(&closer);
+    ASSERT_TRUE(XdoKey(L"Escape F9"));
+    ASSERT_TRUE(PumpUntil([&] { return closer.lastKey == VK_F9; }, 3000));
     EXPECT_EQ(closer.requested, 0) << "Esc closes only when the form asks for it";
     form.SetEscapeCloses(true);
     ASSERT_TRUE(XdoKey(L"Escape"));

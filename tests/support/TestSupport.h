@@ -10,3 +10,4 @@
 #include "tests/support/TestProcess.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
+#include "tests/support/ReferenceRender.h"
