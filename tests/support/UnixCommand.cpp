@@ -93,7 +93,11 @@ int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
     // timeout(1) ends a command that hangs, so nothing is left behind on the
     // Unix side; it then reports 124.
     const DWORD seconds = (timeoutMs + 999) / 1000;
-    const std::wstring script = L"timeout -k 1 " + std::to_wstring(seconds) + L" /bin/sh -c " +
+    // The shell and whatever it starts get no share of this process's output
+    // pipes: a Wine process started from the Unix side may leave helpers
+    // behind that would hold ctest's pipe open until the run ends.
+    const std::wstring script = L"exec </dev/null >/dev/null 2>&1; timeout -k 1 " + std::to_wstring(seconds) +
+        L" /bin/sh -c " +
         ShellQuote(shellCommand) + L"; echo $? > " + wideMarker + L".part && mv " + wideMarker +
         L".part " + wideMarker;
     std::wstring commandLine = L"Z:\\bin\\sh -c " + QuoteArgument(script);
