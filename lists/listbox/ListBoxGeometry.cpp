@@ -94,7 +94,8 @@ int32_t ListBoxGeometry::FirstColumnAt(const ColumnArray& columns, int32_t posit
         if (columns[i].rg_KuanDu <= 0) continue;
         if (++counted >= wanted) return i;
     }
-    return columns.Count() - 1;
+    // Column 0 while there are none yet.
+    return columns.Count() > 0 ? columns.Count() - 1 : 0;
 }
 
 int32_t ListBoxGeometry::ShownColumnsUpTo(const ColumnArray& columns, int32_t firstShown) {

@@ -46,7 +46,8 @@ struct ListBoxGeometry {
     static bool OnHeaderCheckBox(int32_t x, int32_t y, int32_t headerHeight, int32_t margin, int32_t checkBoxSize);
 
     // The column the horizontal position shows first: the b-th column of
-    // width above 0, b = ceil(position / 5), the last column when fewer.
+    // width above 0, b = ceil(position / 5), the last column when fewer (0
+    // while there are no columns).
     static int32_t FirstColumnAt(const ColumnArray& columns, int32_t position);
     // Columns of width above 0 among 0 .. firstShown.
     static int32_t ShownColumnsUpTo(const ColumnArray& columns, int32_t firstShown);

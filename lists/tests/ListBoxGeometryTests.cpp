@@ -133,6 +133,7 @@ TEST(ListBoxGeometry, HorizontalPositionsAndColumns) {
     EXPECT_EQ(ListBoxGeometry::FirstColumnAt(columns, 6), 2);  // the hidden column is passed over
     EXPECT_EQ(ListBoxGeometry::FirstColumnAt(columns, 11), 3);
     EXPECT_EQ(ListBoxGeometry::FirstColumnAt(columns, 40), 3);
+    EXPECT_EQ(ListBoxGeometry::FirstColumnAt(ColumnArray(), 1), 0);
     EXPECT_EQ(ListBoxGeometry::ShownColumnsUpTo(columns, 2), 2);
     EXPECT_EQ(ListBoxGeometry::ShownColumnsUpTo(columns, 3), 3);
 }
