@@ -26,6 +26,23 @@ std::wstring MakeFontText(const std::wstring& face, int32_t size) {
 
 uint32_t Colour(int32_t value) { return static_cast<uint32_t>(value); }
 
+// Placing and showing children costs a trip to the window system each
+// time; the bars are updated with every inserted row, mostly to no change.
+void Place(CWinControl& child, int x, int y, int width, int height) {
+    if (child.HasWindow()) {
+        RECT rect{};
+        GetWindowRect(child.Hwnd(), &rect);
+        MapWindowPoints(nullptr, GetParent(child.Hwnd()), reinterpret_cast<POINT*>(&rect), 2);
+        if (rect.left == x && rect.top == y && rect.right - rect.left == width && rect.bottom - rect.top == height)
+            return;
+    }
+    child.Move(x, y, width, height);
+}
+
+void Show(CWinControl& child, bool visible) {
+    if (!child.HasWindow() || (IsWindowVisible(child.Hwnd()) != FALSE) != visible) child.SetVisible(visible);
+}
+
 }  // namespace
 
 void rg_OrvaneChaoLieKuang::rg_ZhongHuaBiaoXiang(int32_t row, int32_t column, int32_t updateBars,
@@ -318,10 +335,10 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
     const int32_t width = ClientWidth();
     const int32_t height = ClientHeight();
     const int32_t canvasTop = m_canvas.Top();
-    m_horizontalBar.Move(2, height - m_horizontalBar.Height() - 3,
-                         width - (m_verticalShown ? m_verticalBar.Width() : 0) - 4, m_horizontalBar.Height());
-    m_verticalBar.Move(width - m_verticalBar.Width() - 2, canvasTop + 2, m_verticalBar.Width(),
-                       height - (m_horizontalShown ? m_horizontalBar.Height() : 0) - canvasTop - 5);
+    Place(m_horizontalBar, 2, height - m_horizontalBar.Height() - 3,
+          width - (m_verticalShown ? m_verticalBar.Width() : 0) - 4, m_horizontalBar.Height());
+    Place(m_verticalBar, width - m_verticalBar.Width() - 2, canvasTop + 2, m_verticalBar.Width(),
+          height - (m_horizontalShown ? m_horizontalBar.Height() : 0) - canvasTop - 5);
     if (m_horizontalShown) {
         const int32_t maximum = ListBoxGeometry::HorizontalMaximum(rg_LieShuZu, canvasWidth);
         if (m_horizontalBar.rg_ZuiDaZhi != maximum) {
@@ -336,13 +353,11 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
         m_horizontalBar.rg_GengXin(0, 0, 0);
     }
     if (m_verticalShown) {
+        // Both change together with every row added: one frame shows both.
         const int32_t rows = rg_QuBiaoXiangShu();
-        if (m_verticalBar.rg_NeiRongChiCun != rows) {
-            m_verticalBar.rg_NeiRongChiCun = rows;
-            m_verticalBar.rg_GengXin(0, 0, 0);
-        }
         const int32_t maximum = ListBoxGeometry::VerticalMaximum(rows, m_horizontalShown, m_visibleRows);
-        if (m_verticalBar.rg_ZuiDaZhi != maximum) {
+        if (m_verticalBar.rg_NeiRongChiCun != rows || m_verticalBar.rg_ZuiDaZhi != maximum) {
+            m_verticalBar.rg_NeiRongChiCun = rows;
             m_verticalBar.rg_ZuiDaZhi = maximum;
             m_verticalBar.rg_GengXin(0, 0, 0);
         }
@@ -353,14 +368,14 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
         }
         m_verticalBar.rg_GengXin(0, 0, 0);
     }
-    m_verticalStrip.Move(m_verticalBar.Left(), m_verticalBar.Top(), m_verticalBar.Width() + 1,
-                         height - 2 - m_verticalBar.Top());
-    m_horizontalStrip.Move(m_horizontalBar.Left(), m_horizontalBar.Top(), width - 1 - m_horizontalBar.Left(),
-                           m_horizontalBar.Height() + 1);
-    m_verticalStrip.SetVisible(m_verticalShown != 0);
-    m_verticalBar.SetVisible(m_verticalShown != 0);
-    m_horizontalStrip.SetVisible(m_horizontalShown != 0);
-    m_horizontalBar.SetVisible(m_horizontalShown != 0);
+    Place(m_verticalStrip, m_verticalBar.Left(), m_verticalBar.Top(), m_verticalBar.Width() + 1,
+          height - 2 - m_verticalBar.Top());
+    Place(m_horizontalStrip, m_horizontalBar.Left(), m_horizontalBar.Top(), width - 1 - m_horizontalBar.Left(),
+          m_horizontalBar.Height() + 1);
+    Show(m_verticalStrip, m_verticalShown != 0);
+    Show(m_verticalBar, m_verticalShown != 0);
+    Show(m_horizontalStrip, m_horizontalShown != 0);
+    Show(m_horizontalBar, m_horizontalShown != 0);
 }
 
 }  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian

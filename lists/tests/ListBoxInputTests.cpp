@@ -137,6 +137,10 @@ TEST_F(ListInput, AHeaderClickNamesTheColumn) {
     const POINT cell = OnHeader(550, 10);
     ASSERT_TRUE(XdoMove(cell.x, cell.y));
     ASSERT_TRUE(XdoMove(cell.x + 1, cell.y));
+    // The cell under the pointer turns the hot colour; the others stay.
+    const PainterSurface& header = List().HeaderPainter().Surface();
+    ASSERT_TRUE(PumpUntil([&] { return header.PixelAt(550, 3) == COLORREF{0xEEF5FF}; }, 3000));
+    EXPECT_EQ(header.PixelAt(200, 3), COLORREF{0xDBEAEB});
     ASSERT_TRUE(XdoClick(cell.x + 1, cell.y));
     ASSERT_TRUE(recorder.WaitFor("header"));
     EXPECT_EQ(recorder.Last("header")->args, (std::vector<int>{1}));
