@@ -1,12 +1,11 @@
 #include "lists/listbox/ListBox.h"
 
-#include <windows.h>
-
 #include <initializer_list>
 
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/app/WinWait.h"
 #include "platform/system/Seams.h"
+#include "platform/win/WinReparent.h"
 #include "services/WindowHelpers.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
@@ -200,10 +199,8 @@ void rg_OrvaneChaoLieKuang::rg_ChuangJianZiZuJian() {
     // A window created later lies above those before it: the strips and
     // the bars go back over the surface.
     for (CWinControl* child : std::initializer_list<CWinControl*>{&m_horizontalStrip, &m_verticalStrip,
-                                                                  &m_verticalBar, &m_horizontalBar}) {
-        if (child->HasWindow())
-            SetWindowPos(child->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+                                                                  &m_verticalBar, &m_horizontalBar})
+        BringAboveSiblings(*child);
 }
 
 int32_t rg_OrvaneChaoLieKuang::HeaderHeight() const { return m_header.HasWindow() ? m_header.Height() : 0; }

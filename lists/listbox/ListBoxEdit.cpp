@@ -100,10 +100,8 @@ int32_t rg_OrvaneChaoLieKuang::rg_KaiShiBianJi(int32_t row, int32_t column, int3
     m_editColumn = column;
     m_editing = true;
     m_editor.SetVisible(true);
-    if (m_editor.HasWindow()) {
-        SendMessageW(m_editor.Hwnd(), EM_SETSEL, 0, -1);
-        SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
-    }
+    m_editor.SetSelection(0, static_cast<int>(text.size()));
+    if (m_editor.HasWindow()) SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
     m_editor.SetFocus();
     return 1;
 }
