@@ -3,6 +3,7 @@
 // records of the last refresh.
 #include "lists/tree/TreeBox.h"
 
+#include "platform/win/WinReparent.h"
 #include "services/WindowHelpers.h"
 #include "text/FontDescription.h"
 
@@ -282,13 +283,10 @@ bool rg_OrvaneShuXingKuang::rg_KaiShiBianJi(int32_t node, int32_t line) {
     m_editor.SetText(text);
     m_editOldText = m_editor.Text();
     m_editNode = node;
-    if (m_editor.HasWindow())
-        SetWindowPos(m_editor.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    BringAboveSiblings(m_editor);
     m_editor.SetVisible(true);
-    if (m_editor.HasWindow()) {
-        SendMessageW(m_editor.Hwnd(), EM_SETSEL, 0, -1);
-        SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
-    }
+    m_editor.SetSelection(0, static_cast<int>(m_editor.Text().size()));
+    if (m_editor.HasWindow()) SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
     m_editor.SetFocus();
     return true;
 }

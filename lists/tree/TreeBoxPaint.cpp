@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/system/Seams.h"
+#include "platform/win/WinReparent.h"
 #include "services/WindowHelpers.h"
 #include "text/FontDescription.h"
 
@@ -313,8 +314,7 @@ void rg_OrvaneShuXingKuang::PlaceBars(int32_t visibleCount) {
     // Strips above the surface, bars above their strips.
     for (CWinControl* child : std::initializer_list<CWinControl*>{&m_verticalStrip, &m_horizontalStrip,
                                                                    &m_verticalBar, &m_horizontalBar})
-        if (child->HasWindow())
-            SetWindowPos(child->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        BringAboveSiblings(*child);
 }
 
 bool rg_OrvaneShuXingKuang::DrawTreeLines(const TreeLineMarks& marks) {
