@@ -10,10 +10,10 @@ int BannerPictureGroup(double scale) {
     return 4;
 }
 
-int32_t BannerPictureId(const int32_t (&ids)[kBannerPictureCount], BannerPicture picture, int group) {
+int32_t BannerPictureId(const BannerPictureIds& ids, BannerPicture picture, int group) {
     if (group < 0) group = 0;
     if (group >= kBannerPictureGroups) group = kBannerPictureGroups - 1;
-    return ids[static_cast<int>(picture) * kBannerPictureGroups + group];
+    return ids[static_cast<size_t>(static_cast<int>(picture) * kBannerPictureGroups + group)];
 }
 
 }  // namespace rg_Orvane_GongNengChuangKou

@@ -2,6 +2,7 @@
 // messenger pictures, five sizes each, one per DPI step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace rg_Orvane_GongNengChuangKou {
@@ -19,6 +20,7 @@ int BannerPictureGroup(double scale);
 
 // The resource id of `picture` in `group`, taken from a list of twenty ids
 // ordered as RCDATA 524-543 are.
-int32_t BannerPictureId(const int32_t (&ids)[kBannerPictureCount], BannerPicture picture, int group);
+using BannerPictureIds = std::array<int32_t, kBannerPictureCount>;
+int32_t BannerPictureId(const BannerPictureIds& ids, BannerPicture picture, int group);
 
 }  // namespace rg_Orvane_GongNengChuangKou

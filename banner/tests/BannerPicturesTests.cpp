@@ -22,7 +22,7 @@ TEST(BannerPictures, GroupForEachScale) {
 }
 
 TEST(BannerPictures, IdsComeFromTheListByPictureAndGroup) {
-    int32_t ids[kBannerPictureCount];
+    BannerPictureIds ids;
     for (int i = 0; i < kBannerPictureCount; ++i) ids[i] = 524 + i;
     EXPECT_EQ(BannerPictureId(ids, BannerPicture::kLogo, 0), 524);
     EXPECT_EQ(BannerPictureId(ids, BannerPicture::kLogo, 4), 528);
