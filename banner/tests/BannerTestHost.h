@@ -16,6 +16,7 @@
 #include "banner/brand/BrandBanner.h"
 #include "banner/brand/BrandingRecord.h"
 #include "banner/brand/MakerSettings.h"
+#include "banner/tests/LocalHttpServer.h"
 #include "components/IconCache.h"
 #include "platform/app/AppFrame.h"
 #include "platform/app/AppProgramTexts.h"
@@ -75,6 +76,9 @@ protected:
         rg_Orvane_MingLingJi::IconCacheFileRead = true;
         rg_Orvane_GongNengChuangKou::rg_TiaoDongFangXiang = false;
         m_savedUsage = rg_ShiYongShuoMingWenBen();
+        // A news timer that fires during a test finds nobody listening at
+        // once, instead of waiting for a host outside.
+        rg_Orvane_GongNengChuangKou::SetNewsFileHost(L"127.0.0.1:" + std::to_wstring(UnusedPort()));
     }
     void TearDown() override {
         if (banner) banner->DestroyNativeWindow();
