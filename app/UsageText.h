@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "banner/brand/MakerSettings.h"
+
 // The maker's web host named in the usage text's first paragraph.
-inline constexpr wchar_t kMakerWebHost[] = L"www.orvane.com";
+inline constexpr const wchar_t* kMakerWebHost = rg_Orvane_GongNengChuangKou::kMakerSiteHost;
 
 // Seven paragraphs joined by "\r\n\r\n", no line end after the last.
 std::wstring BuildUsageText();
