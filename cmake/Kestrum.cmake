@@ -36,6 +36,13 @@ endif()
 add_library(kestrum_stb INTERFACE)
 target_include_directories(kestrum_stb SYSTEM INTERFACE "${KESTRUM_STB_INCLUDE_DIR}")
 
+# GoogleTest (with GoogleMock) is built with the tests from the sources of
+# Debian's googletest package.
+set(KESTRUM_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "Folder holding the GoogleTest sources")
+if(KESTRUM_TESTS AND NOT EXISTS "${KESTRUM_GOOGLETEST_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "GoogleTest sources not found in ${KESTRUM_GOOGLETEST_DIR} (package googletest)")
+endif()
+
 # kestrum_library(<folder> SOURCES ... [LINKS ...])
 # Makes the static library kestrum_<folder>. A folder with no sources yet
 # gives an interface library, so what links to it still builds.

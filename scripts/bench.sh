@@ -6,7 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 export KESTRUM_BUILD="${KESTRUM_BENCH_BUILD:-$KESTRUM_ROOT/build-bench}"
-bash "$KESTRUM_ROOT/scripts/build.sh" -DKESTRUM_BENCH=ON -DKESTRUM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+export KESTRUM_BENCH=1
+bash "$KESTRUM_ROOT/scripts/build.sh" -DKESTRUM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 
 kestrum_lock_prefix
 cleanup() {

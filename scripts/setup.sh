@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Puts in place everything the build and the tests need, and nothing twice:
-# Debian packages, cross-built libcurl and Google Benchmark in the cache, and
-# the project's own Wine prefix. Silent when nothing is missing.
+# Debian packages, a cross-built libcurl in the cache (and Google Benchmark
+# when KESTRUM_BENCH=1, for the benchmarks), and the project's own Wine
+# prefix. Silent when nothing is missing.
+#
+# System changes, made as root (directly or through password-less sudo) and
+# only while something is missing: apt installs the packages below; a
+# deb-src twin of the Debian sources goes to
+# /etc/apt/sources.list.d/kestrum-src.sources (or kestrum-src.list), since
+# libcurl and Google Benchmark are built from Debian's source packages;
+# zh_CN.UTF-8 is added to /etc/locale.gen and locale-gen run, for the
+# code-page tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -100,6 +109,15 @@ upstream_version() {
     printf '%s\n' "${v%-*}"
 }
 
+# Prints the cache prefix of the newest complete build of a source package,
+# nothing when there is none.
+stamped_prefix() {
+    local stamped
+    stamped="$(ls -d "$KESTRUM_CACHE/$1"-*-mingw64/.kestrum-stamp 2>/dev/null | sort -V | tail -n1)"
+    [ -n "$stamped" ] && dirname "$stamped"
+    return 0
+}
+
 # Prints the cache prefix of a cross-built source package, fetching the
 # source list first when apt does not know the package yet.
 dep_prefix() {
@@ -107,9 +125,9 @@ dep_prefix() {
     ver="$(source_version "$pkg")"
     if [ -z "$ver" ]; then
         local stamped
-        stamped="$(ls -d "$KESTRUM_CACHE/$pkg"-*-mingw64/.kestrum-stamp 2>/dev/null | sort -V | tail -n1)"
+        stamped="$(stamped_prefix "$pkg")"
         if [ -n "$stamped" ]; then
-            dirname "$stamped"
+            printf '%s\n' "$stamped"
             return 0
         fi
         apt_update
@@ -319,8 +337,15 @@ ensure_chinese_locale
 ensure_deb_src
 CURL_PREFIX="$(dep_prefix curl)"
 build_dep curl "$CURL_PREFIX" "${CURL_OPTIONS[@]}"
-BENCHMARK_PREFIX="$(dep_prefix benchmark)"
-build_dep benchmark "$BENCHMARK_PREFIX" "${BENCHMARK_OPTIONS[@]}"
+# Google Benchmark only when benchmarks are asked for; otherwise one built
+# earlier is still named, so a test run beside a benchmark run does not take
+# it away from the other's configure.
+if [ "${KESTRUM_BENCH:-0}" = 1 ]; then
+    BENCHMARK_PREFIX="$(dep_prefix benchmark)"
+    build_dep benchmark "$BENCHMARK_PREFIX" "${BENCHMARK_OPTIONS[@]}"
+else
+    BENCHMARK_PREFIX="$(stamped_prefix benchmark)"
+fi
 ensure_prefix
 
 deps="$(kestrum_deps_env)"

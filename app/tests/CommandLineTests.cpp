@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <iterator>
+
+#include "tests/support/TestProcess.h"
+
 namespace {
 
 struct SplitCase {
@@ -76,8 +80,34 @@ TEST(CommandLineSplitter, SplitsEveryCaseOfTheTable) {
     }
 }
 
-TEST(CommandLineSplitter, ReadsThisProcessCommandLineWithoutFailing) {
-    // The test runner's own line has a path and gtest's flags at most.
-    const CTextArray arguments = SplitCommandLineArguments(GetCommandLineW());
-    for (const std::wstring& argument : arguments) EXPECT_NE(argument, L"jk");
+namespace {
+
+constexpr wchar_t kChildVariable[] = L"KESTRUM_COMMAND_LINE_CHILD";
+constexpr wchar_t kChildArguments[] = L"jk \"two words\" --gtest_filter=CommandLineChild.*";
+
+}  // namespace
+
+// The child half of CommandLineSplitter.ReadsTheCommandLineTheProcessWasStartedWith.
+TEST(CommandLineChild, SplitsItsOwnCommandLine) {
+    if (GetEnvironmentVariableW(kChildVariable, nullptr, 0) == 0)
+        GTEST_SKIP() << "runs only as the child of CommandLineSplitter.ReadsTheCommandLineTheProcessWasStartedWith";
+    const std::wstring own = GetCommandLineW();
+    SCOPED_TRACE(Escaped(own));
+    EXPECT_EQ(SplitCommandLineArguments(own), (CTextArray{L"jk", L"two words", L"--gtest_filter=CommandLineChild.*"}));
+    EXPECT_TRUE(IsAutoMonitorCommandLine(own));
+}
+
+// The line Windows builds for a started program: its quoted path, then the
+// arguments as given.
+TEST(CommandLineSplitter, ReadsTheCommandLineTheProcessWasStartedWith) {
+    if (GetEnvironmentVariableW(kChildVariable, nullptr, 0) != 0) GTEST_SKIP();
+    wchar_t self[MAX_PATH * 2];
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, static_cast<DWORD>(std::size(self))), 0u);
+    ASSERT_TRUE(SetEnvironmentVariableW(kChildVariable, L"1"));
+    testsupport::TestProcess child;
+    const bool started = child.Start(self, kChildArguments);
+    SetEnvironmentVariableW(kChildVariable, nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(child.WaitExit(60000));
+    EXPECT_EQ(child.ExitCode(), 0u);
 }

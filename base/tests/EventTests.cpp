@@ -140,20 +140,39 @@ TEST(Events, RaisingFromFourThreadsLosesAndDoublesNothing) {
 TEST(Events, BindingWhileRaisingOnOtherThreadsIsSafe) {
     Source source;
     Listener first, second;
+    // Each listener has a handler of its own; a raise that paired one
+    // listener's handler with the other listener would show in the counts.
+    source.changed.Bind<&Listener::OnChanged>(&first);
     std::atomic<bool> stop{false};
+    int toFirst = 0;
+    int toSecond = 0;
+    int other = 0;
     std::thread raiser([&] {
-        while (!stop) source.changed.Raise(&source);
+        while (!stop) {
+            const int result = source.changed.Raise(&source);
+            if (result == 42)
+                ++toFirst;
+            else if (result == 1)
+                ++toSecond;
+            else
+                ++other;
+        }
     });
     for (int i = 0; i < 5000; ++i) {
         if (i % 2)
             source.changed.Bind<&Listener::OnChanged>(&first);
         else
-            source.changed.Bind<&Listener::OnChanged>(&second);
+            source.changed.Bind<&Listener::OnChangedOther>(&second);
     }
     stop = true;
     raiser.join();
+    EXPECT_EQ(0, other);  // bound all along: no raise fell through
+    EXPECT_EQ(toFirst, first.calls);
+    EXPECT_EQ(100 * toSecond, second.calls);
     source.changed.Clear();
-    SUCCEED();
+    EXPECT_FALSE(source.changed.IsBound());
+    EXPECT_EQ(0, source.changed.Raise(&source));
+    EXPECT_EQ(toFirst, first.calls);
 }
 
 namespace {

@@ -163,4 +163,21 @@ TEST(NullObject, MarksOmittedArguments) {
     EXPECT_FALSE(given.rg_ShiFouXiangDeng(omitted));
 }
 
-TEST(NullObject, DeletingNullIsHarmless) { CBaseObject::rg_ShanChu(nullptr); }
+namespace {
+
+class Counted : public Generated<Counted, CBaseObject> {
+public:
+    static constexpr char kClassName[] = "demo::Counted";
+    static inline int destroyed = 0;
+    ~Counted() override { ++destroyed; }
+};
+
+}  // namespace
+
+TEST(NullObject, DeletingThroughAPointerDestroysAnObjectAndSkipsNull) {
+    Counted::destroyed = 0;
+    CBaseObject::rg_ShanChu(new Counted);
+    EXPECT_EQ(1, Counted::destroyed);
+    CBaseObject::rg_ShanChu(nullptr);
+    EXPECT_EQ(1, Counted::destroyed);
+}

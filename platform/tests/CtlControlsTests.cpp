@@ -53,8 +53,11 @@ TEST_F(ControlsTest, TimerTicksThroughTheMessageLoop) {
     EXPECT_FALSE(host.timer.Running());
     testsupport::PumpPending();
     int stoppedAt = recorder.ticks;
-    PumpUntil([] { return false; }, 150);
+    // A sentinel timer of three intervals: a 20 ms timer still running would
+    // have ticked before it.
+    ASSERT_TRUE(testsupport::PumpUntilTimerSentinel(60));
     EXPECT_EQ(recorder.ticks, stoppedAt);
+    EXPECT_FALSE(KillTimer(host.timer.Hwnd(), 1000)) << "the system timer is gone";
 }
 
 TEST_F(ControlsTest, TimerIntervalSetBeforeCreationRunsFromCreation) {

@@ -5,14 +5,18 @@
 #include "services/Clock.h"
 #include "services/StaticClock.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TimerSentinel.h"
 
 using namespace rg_Orvane_MingLingJi;
 using testsupport::PumpUntil;
+using testsupport::PumpUntilTimerSentinel;
 
 namespace {
 
 constexpr DWORD kGenerousMs = 5000;
-constexpr DWORD kQuietMs = 300;
+// A sentinel timer several times longer than the clocks' intervals: a clock
+// that still ran would have ticked before it fires.
+constexpr DWORD kSentinelMs = 200;
 
 int EntriesFor(const rg_OrvaneShiZhongLei* clock) {
     CMutexLock<CMutex> lock(rg_JuBingDuiXiangBiaoSuo);
@@ -41,10 +45,18 @@ public:
     CBaseObject* lastSender = nullptr;
 };
 
-// Pumps for a while and reports whether the counter moved (it must not).
+// Pumps until the counter moves.
 bool TicksArriveWithin(const TickCounter& counter, DWORD ms) {
     const int before = counter.ticks;
     return PumpUntil([&] { return counter.ticks != before; }, ms);
+}
+
+// Pumps until a sentinel timer longer than the clock's interval has fired
+// and reports whether the counter moved meanwhile (it must not).
+bool TicksArriveBeforeTheSentinel(const TickCounter& counter) {
+    const int before = counter.ticks;
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));
+    return counter.ticks != before;
 }
 
 TEST(Clock, IntervalTable) {
@@ -94,9 +106,10 @@ TEST(Clock, TicksArriveThroughTheMessageLoop) {
     EXPECT_TRUE(PumpUntil([&] { return counter.ticks >= 3; }, kGenerousMs));
     EXPECT_EQ(counter.lastSender, &clock);
 
+    // A tick that was already due when the clock stopped finds no clock
+    // either: nothing at all arrives after the stop.
     clock.rg_ZhiShiZhongZhouQi(0);
-    PumpUntil([] { return false; }, 50);  // lets a tick that was already queued through
-    EXPECT_FALSE(TicksArriveWithin(counter, kQuietMs));
+    EXPECT_FALSE(TicksArriveBeforeTheSentinel(counter));
 }
 
 TEST(Clock, DestroyedRunningClockLeavesNoEntryAndNoTick) {
@@ -110,7 +123,7 @@ TEST(Clock, DestroyedRunningClockLeavesNoEntryAndNoTick) {
         ASSERT_TRUE(PumpUntil([&] { return counter.ticks >= 1; }, kGenerousMs));
     }
     EXPECT_EQ(Registered(id), nullptr);
-    EXPECT_FALSE(TicksArriveWithin(counter, kQuietMs));
+    EXPECT_FALSE(TicksArriveBeforeTheSentinel(counter));
     // A tick that was queued before the clock went finds nothing.
     rg_ShiZhongHuiDiao(nullptr, WM_TIMER, static_cast<UINT_PTR>(id), 0);
     EXPECT_EQ(Registered(id), nullptr);
@@ -158,8 +171,7 @@ TEST(Clock, ResetAndCopyIntoStopAndUnregisterFirst) {
     EXPECT_EQ(clock.rg_ShiZhongBiaoShi, 0u);
     EXPECT_EQ(clock.rg_ShiZhongZhouQi, 0);
     EXPECT_EQ(Registered(id), nullptr);
-    PumpUntil([] { return false; }, 50);
-    EXPECT_FALSE(TicksArriveWithin(counter, kQuietMs));
+    EXPECT_FALSE(TicksArriveBeforeTheSentinel(counter));
 
     // A reset clock starts again normally, its event binding kept.
     clock.rg_ZhiShiZhongZhouQi(10);
@@ -197,16 +209,31 @@ TEST(StaticClock, CallsItsProcedureAndCopiesStartStopped) {
 
     clock.rg_ZhiShiZhongZhouQi(0);
     EXPECT_EQ(clock.rg_ShiZhongBiaoShi, 0u);
-    PumpUntil([] { return false; }, 50);
     const int stopped = g_staticTicks;
-    EXPECT_FALSE(PumpUntil([&] { return g_staticTicks != stopped; }, kQuietMs));
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));
+    EXPECT_EQ(g_staticTicks, stopped);
 }
 
+// Its ticks are WM_TIMER messages of this thread that name no procedure, so
+// dispatching them calls nothing.
 TEST(StaticClock, WithoutProcedureItStillRunsAndCallsNothing) {
     rg_OrvaneShiZhongJingTaiLei clock;
     clock.rg_ZhiShiZhongZhouQi(10);
-    EXPECT_NE(clock.rg_ShiZhongBiaoShi, 0u);
-    PumpUntil([] { return false; }, 100);
+    const UINT_PTR id = static_cast<UINT_PTR>(clock.rg_ShiZhongBiaoShi);
+    ASSERT_NE(id, 0u);
+    MSG tick{};
+    bool seen = false;
+    const ULONGLONG deadline = GetTickCount64() + kGenerousMs;
+    while (!seen && GetTickCount64() < deadline) {
+        if (!PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+            Sleep(5);
+            continue;
+        }
+        seen = tick.hwnd == nullptr && tick.wParam == id;
+        DispatchMessageW(&tick);
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(tick.lParam, 0);
     clock.rg_ZhiShiZhongZhouQi(0);
     EXPECT_EQ(clock.rg_ShiZhongBiaoShi, 0u);
 }

@@ -8,9 +8,11 @@
 #include "platform/win/WinControl.h"
 #include "services/HoverTracker.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TimerSentinel.h"
 
 using namespace rg_Orvane_MingLingJi;
 using testsupport::PumpUntil;
+using testsupport::PumpUntilTimerSentinel;
 
 namespace {
 
@@ -18,6 +20,9 @@ constexpr DWORD kGenerousMs = 3000;
 // The poll runs every 50 ms; under Wine and a loaded machine a leave may take
 // a few polls, but never this long.
 constexpr DWORD kLeaveBoundMs = 1000;
+// A sentinel timer of four poll intervals: a poll that is due has run before
+// it fires, so a leave that was going to come has come.
+constexpr DWORD kSentinelMs = 4 * rg_OrvaneYiRuYiChuShiJianLei::kPollIntervalMs;
 
 struct Event {
     std::string kind;
@@ -51,7 +56,7 @@ protected:
         ShowWindow(m_v.Hwnd(), SW_SHOWNA);
         m_tracker.rg_YiRuShiJian.Bind<&HoverRecorder::OnEnter>(&m_recorder);
         m_tracker.rg_YiChuShiJian.Bind<&HoverRecorder::OnLeave>(&m_recorder);
-        PumpUntil([] { return false; }, 50);
+        testsupport::PumpPending();
     }
     void TearDown() override {
         m_tracker.rg_LunXunShiZhong.rg_ZhiShiZhongZhouQi(0);
@@ -70,8 +75,13 @@ protected:
         }, kGenerousMs));
         return m_tracker.rg_ChuLiShuBiaoYiDong(&window, x, y);
     }
+    // Puts the real cursor at a screen point and waits until the system reports it there.
     void MoveCursorTo(int screenX, int screenY) {
         EXPECT_TRUE(SetCursorPos(screenX, screenY));
+        EXPECT_TRUE(PumpUntil([&] {
+            POINT now;
+            return GetCursorPos(&now) && now.x == screenX && now.y == screenY;
+        }, kGenerousMs));
     }
     int OuterWidth(CWinControl& window) {
         RECT rect;
@@ -108,7 +118,7 @@ TEST_F(HoverTrackerTest, EnterOnFirstReportThenLeaveSoonAfterTheCursorLeaves) {
     EXPECT_EQ(m_tracker.rg_ZaiChuangKouNei, 1);
 
     EXPECT_EQ(MoveOver(m_w, 20, 30), 0);
-    PumpUntil([] { return false; }, 150);  // several polls with the cursor inside
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));  // polls with the cursor inside
     EXPECT_EQ(m_recorder.events.size(), 1u);
 
     const DWORD left = GetTickCount();
@@ -194,7 +204,8 @@ TEST_F(HoverTrackerTest, ExtendedWidthKeepsTrackingBeyondTheRightEdge) {
     ClientToScreen(m_w.Hwnd(), &client);
     // Five pixels beyond the right edge of the outer size, still within the extra ten.
     MoveCursorTo(client.x + width + 4, client.y + 20);
-    EXPECT_FALSE(PumpUntil([&] { return m_recorder.events.size() > 1; }, 300));
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));
+    EXPECT_EQ(m_recorder.events.size(), 1u);
     MoveCursorTo(client.x + width + 30, client.y + 20);
     ASSERT_TRUE(PumpUntil([&] { return m_recorder.events.size() == 2; }, kGenerousMs));
     EXPECT_EQ(m_recorder.events[1].kind, "leave");
@@ -216,7 +227,8 @@ TEST_F(HoverTrackerTest, ReportAfterTheWindowMovedRefreshesTheReferencePoint) {
     EXPECT_EQ(m_tracker.rg_KeHuQuX, 7);
     EXPECT_EQ(m_recorder.events.size(), 1u);
     // Still inside at the new place: no leave.
-    EXPECT_FALSE(PumpUntil([&] { return m_recorder.events.size() > 1; }, 200));
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));
+    EXPECT_EQ(m_recorder.events.size(), 1u);
 }
 
 TEST_F(HoverTrackerTest, DestroyingATrackingTrackerRaisesNoLeaveAndStopsPolling) {
@@ -234,7 +246,8 @@ TEST_F(HoverTrackerTest, DestroyingATrackingTrackerRaisesNoLeaveAndStopsPolling)
         EXPECT_EQ(rg_JuBingDuiXiangBiao.count(id), 0u);
     }
     MoveCursorTo(5, 5);
-    EXPECT_FALSE(PumpUntil([&] { return !recorder.events.empty(); }, 300));
+    EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));
+    EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(HoverTrackerTest, CopyOfATrackingTrackerHasAStoppedClockAndNoBindings) {

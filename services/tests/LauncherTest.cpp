@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <shellapi.h>
+
 #include <vector>
 
 #include "platform/system/Seams.h"
@@ -90,20 +93,49 @@ TEST(Launcher, ShellResultsAtOrBelow32AreFailures) {
     EXPECT_TRUE(seams.clipboard.empty());
 }
 
+// The sleep helper writes the command line it was started with to the file
+// this variable names; the started program inherits the variable.
+constexpr wchar_t kCommandLineVariable[] = L"KESTRUM_HELPER_COMMAND_LINE";
+
+std::wstring ReadUtf16File(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::wstring text(4096, L'\0');
+    DWORD read = 0;
+    if (!ReadFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &read, nullptr)) read = 0;
+    CloseHandle(file);
+    text.resize(read / sizeof(wchar_t));
+    return text;
+}
+
+std::vector<std::wstring> SplitLikeTheRuntime(const std::wstring& commandLine) {
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(commandLine.c_str(), &count);
+    if (!words) return {};
+    std::vector<std::wstring> result(words, words + count);
+    LocalFree(words);
+    return result;
+}
+
 TEST(Launcher, StartsARealProgramWithItsParameters) {
     const std::wstring helper = testsupport::BinPath(L"services_sleep_helper.exe");
+    testsupport::ScopedTempDir dir;
+    const std::wstring lineFile = dir.File(L"command line.txt");
     LauncherSeams seams;
     seams.passShell = true;
     ScopedSeams scope(seams);
     ASSERT_TRUE(testsupport::FindProcessesByImage(helper).empty());
 
-    EXPECT_TRUE(rg_DaKaiDiZhi(helper, L"jk --flag"));
+    ASSERT_TRUE(SetEnvironmentVariableW(kCommandLineVariable, lineFile.c_str()));
+    const bool opened = rg_DaKaiDiZhi(helper, L"jk --flag \"two words\"");
+    SetEnvironmentVariableW(kCommandLineVariable, nullptr);
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(seams.messages.empty());
     std::vector<DWORD> started;
     EXPECT_TRUE(testsupport::PumpUntil(
         [&] {
             started = testsupport::FindProcessesByImage(helper);
-            return !started.empty();
+            return !started.empty() && GetFileAttributesW(lineFile.c_str()) != INVALID_FILE_ATTRIBUTES;
         },
         10000));
     for (DWORD pid : started) {
@@ -113,6 +145,18 @@ TEST(Launcher, StartsARealProgramWithItsParameters) {
             CloseHandle(process);
         }
     }
+
+    // The parameters follow the program on its command line as they were given.
+    const std::wstring line = ReadUtf16File(lineFile);
+    const std::wstring tail = L" jk --flag \"two words\"";
+    ASSERT_GE(line.size(), tail.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+    const std::vector<std::wstring> words = SplitLikeTheRuntime(line);
+    ASSERT_EQ(words.size(), 4u) << line;
+    EXPECT_EQ(CompareStringOrdinal(words[0].c_str(), -1, helper.c_str(), -1, TRUE), CSTR_EQUAL);
+    EXPECT_EQ(words[1], L"jk");
+    EXPECT_EQ(words[2], L"--flag");
+    EXPECT_EQ(words[3], L"two words");
 }
 
 TEST(Launcher, WebAddressesGoToTheBrowserWithoutParameters) {

@@ -11,6 +11,7 @@
 #include "services/FileDialog.h"
 #include "services/FolderListing.h"
 #include "services/WindowHelpers.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/DialogTypist.h"
 #include "tests/support/MessageBoxSeams.h"
 #include "tests/support/ScopedTempDir.h"
@@ -221,25 +222,13 @@ TEST_F(PathServices, SubfolderHintOnTheMainWindowTitle) {
     EXPECT_EQ(rg_YuanBiaoTi, L"主窗口");
 }
 
-std::wstring UnixPathOf(const std::wstring& path) {
-    using UnixName = char* (*)(const wchar_t*);
-    auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) return {};
-    char* name = unixName(path.c_str());
-    if (!name) return {};
-    std::wstring result(name, name + strlen(name));
-    HeapFree(GetProcessHeap(), 0, name);
-    return result;
-}
-
 TEST_F(PathServices, LinkedFoldersAreNotDescended) {
-    const std::wstring unixTwo = UnixPathOf(two);
+    const std::wstring unixTwo = testsupport::UnixPathFromDos(two);
     ASSERT_FALSE(unixTwo.empty());
     // A link inside the folder back to itself, and one to a folder elsewhere.
     ASSERT_EQ(testsupport::RunUnix(L"ln -s " + testsupport::ShellQuote(unixTwo) + L" " +
                                    testsupport::ShellQuote(unixTwo + L"/loop") + L" && ln -s " +
-                                   testsupport::ShellQuote(UnixPathOf(root)) + L" " +
+                                   testsupport::ShellQuote(testsupport::UnixPathFromDos(root)) + L" " +
                                    testsupport::ShellQuote(unixTwo + L"/elsewhere")),
               0);
     const DWORD attributes = GetFileAttributesW((two + L"\\loop").c_str());

@@ -404,7 +404,6 @@ TEST(ShortcutInfo, MutatedFilesNeverCrashOrReadOutside) {
                            Join({Header(kLinkInfo | kName | kArguments), LinkInfo("C:\\", "\\\\s\\t", "u.exe"),
                                  StringData(L"n"), StringData(L"a"), Terminal()})};
     uint32_t state = 12345;
-    int runs = 0;
     for (const Bytes& seed : seeds) {
         // Every cut length.
         for (size_t length = 0; length <= seed.size(); ++length) {
@@ -413,10 +412,13 @@ TEST(ShortcutInfo, MutatedFilesNeverCrashOrReadOutside) {
             ASSERT_TRUE(guarded.Guarded());
             rg_KuaiJieFangShiXinXiLei info;
             const bool ok = rg_KuaiJieFangShiXinXiLei::ReadFromBytes(guarded.Data(), guarded.Size(), info);
+            // Shorter than the header it fails; whole, the seed reads.
             if (length < 78) {
-                EXPECT_FALSE(ok);
+                EXPECT_FALSE(ok) << length;
             }
-            ++runs;
+            if (length == seed.size()) {
+                EXPECT_TRUE(ok);
+            }
         }
         // Flipped bytes and huge counts at random places.
         for (int round = 0; round < 150; ++round) {
@@ -439,12 +441,11 @@ TEST(ShortcutInfo, MutatedFilesNeverCrashOrReadOutside) {
             }
             if (NextRandom(state) % 2) bytes.resize(78 + NextRandom(state) % (bytes.size() - 77));
             GuardedBytes guarded(bytes);
+            ASSERT_TRUE(guarded.Guarded());
             rg_KuaiJieFangShiXinXiLei info;
             rg_KuaiJieFangShiXinXiLei::ReadFromBytes(guarded.Data(), guarded.Size(), info);
-            ++runs;
         }
     }
-    EXPECT_GE(runs, 200);
 }
 
 TEST(ShortcutInfo, AttributeText) {

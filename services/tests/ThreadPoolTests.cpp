@@ -9,6 +9,7 @@
 
 #include "services/ThreadPool.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/ThreadList.h"
 
 using namespace rg_Orvane_MingLingJi;
 using testsupport::PumpUntil;
@@ -47,10 +48,16 @@ public:
     HANDLE holdOpen = nullptr;
 };
 
-// Every test ends with its workers retired, so no thread outlives its pool.
+// The pool's worker threads still running in this process.
+testsupport::ThreadSet Workers() { return testsupport::ThreadsStartedAt(&rg_OrvaneXianChengChiLei::rg_GongZuoXianCheng); }
+
+// Every test ends with its workers retired and their threads gone, so no
+// thread outlives its pool and the next test starts with none.
 void RetireAll(rg_OrvaneXianChengChiLei& pool) {
+    testsupport::ThreadSet workers = Workers();
     pool.SetWorkerTarget(0);
     EXPECT_TRUE(PumpUntil([&] { return pool.LiveWorkers() == 0; }, kGenerousMs));
+    EXPECT_TRUE(workers.WaitAllEnded(kGenerousMs));
 }
 
 TEST(ThreadPool, OneTaskFourWorkersExactlyOneEvent) {
@@ -66,8 +73,13 @@ TEST(ThreadPool, OneTaskFourWorkersExactlyOneEvent) {
     EXPECT_EQ(pool.RunningTasks(), 1);  // the handler is still running
     SetEvent(recorder.holdOpen);
     EXPECT_TRUE(PumpUntil([&] { return pool.RunningTasks() == 0; }, kGenerousMs));
-    PumpUntil([] { return false; }, 100);  // idle workers look again in that time
-    ASSERT_EQ(recorder.Count(), 1u);
+    // A sentinel task behind it: the tasks go oldest first, so once the
+    // sentinel is delivered, a second delivery of the first would have come.
+    pool.rg_TianJiaRenWu(99, L"", L"", L"");
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Count() >= 2; }, kGenerousMs));
+    EXPECT_TRUE(PumpUntil([&] { return pool.RunningTasks() == 0; }, kGenerousMs));
+    ASSERT_EQ(recorder.Count(), 2u);
+    EXPECT_EQ(recorder.records[1].value1, 99);
     const TaskRecord& record = recorder.records[0];
     EXPECT_EQ(record.value1, 3);
     EXPECT_EQ(record.value2, 0);
@@ -88,6 +100,8 @@ TEST(ThreadPool, TargetZeroRetiresEveryWorkerAfterItsTask) {
     rg_OrvaneXianChengChiLei pool;
     pool.rg_RenWuShiJian.Bind<&TaskRecorder::OnTask>(&recorder);
     ASSERT_EQ(pool.StartWorkers(4), 4);
+    testsupport::ThreadSet workers = Workers();
+    ASSERT_EQ(workers.Size(), 4u);
     pool.rg_TianJiaRenWu(1, L"a", L"b", L"c");
     ASSERT_TRUE(PumpUntil([&] { return recorder.Count() == 1; }, kGenerousMs));
 
@@ -97,8 +111,9 @@ TEST(ThreadPool, TargetZeroRetiresEveryWorkerAfterItsTask) {
     pool.rg_TianJiaRenWu(2, L"", L"", L"");
     SetEvent(recorder.holdOpen);
     EXPECT_TRUE(PumpUntil([&] { return pool.LiveWorkers() == 0; }, kGenerousMs));
-    PumpUntil([] { return false; }, 100);
-    EXPECT_EQ(recorder.Count(), 1u);
+    // Once every worker thread has ended, nobody can take the later task.
+    EXPECT_TRUE(workers.WaitAllEnded(kGenerousMs));
+    ASSERT_EQ(recorder.Count(), 1u);
     EXPECT_EQ(pool.WaitingTasks(), 1);  // nobody took the later task
     EXPECT_EQ(recorder.records[0].text1, L"a");
     EXPECT_EQ(recorder.records[0].text3, L"c");
@@ -109,9 +124,11 @@ TEST(ThreadPool, RaisingTheTargetStartsNothing) {
     TaskRecorder recorder;
     rg_OrvaneXianChengChiLei pool;
     pool.rg_RenWuShiJian.Bind<&TaskRecorder::OnTask>(&recorder);
+    ASSERT_EQ(Workers().Size(), 0u);
     pool.SetWorkerTarget(4);
     pool.rg_TianJiaRenWu(1, L"", L"", L"");
-    PumpUntil([] { return false; }, 100);
+    // No worker thread exists that could take the task.
+    EXPECT_EQ(Workers().Size(), 0u);
     EXPECT_EQ(recorder.Count(), 0u);
     EXPECT_EQ(pool.LiveWorkers(), 0);
     EXPECT_EQ(pool.WaitingTasks(), 1);

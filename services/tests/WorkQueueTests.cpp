@@ -23,15 +23,16 @@ public:
         auto* queue = static_cast<rg_OrvaneDuiLieLei*>(sender);
         if (item.ToString() == appendAgainFor && seen.size() == 1) queue->rg_XiangMuShuZu.Add(item);
         if (reenter) {
+            const size_t before = seen.size();
             queue->rg_ChuLiDuiLie();
-            ++reentriesReturned;
+            if (seen.size() == before) ++reentriesThatHandledNothing;
         }
         return 0;
     }
     std::vector<std::string> seen;
     std::string appendAgainFor;
     bool reenter = false;
-    int reentriesReturned = 0;
+    int reentriesThatHandledNothing = 0;
 };
 
 TEST(WorkQueue, EqualRequestsAreHandledOnceInOrderOfFirstArrival) {
@@ -99,7 +100,7 @@ TEST(WorkQueue, ProcessingFromInsideItsOwnEventReturnsAtOnce) {
     ASSERT_EQ(waited, WAIT_OBJECT_0) << "processing did not return";
     CloseHandle(thread);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(recorder.reentriesReturned, 3);
+    EXPECT_EQ(recorder.reentriesThatHandledNothing, 3);
     EXPECT_TRUE(queue.rg_XiangMuShuZu.Empty());
 }
 

@@ -45,6 +45,11 @@ std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
     return bytes;
 }
 
+// A colour of the system (0x00BBGGRR) as a screen image holds it (0x00RRGGBB).
+uint32_t ScreenColour(COLORREF colour) {
+    return (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+}
+
 uint32_t BigEndian32(const std::vector<unsigned char>& bytes, size_t at) {
     return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
         uint32_t{bytes[at + 3]};
@@ -84,14 +89,40 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_EQ(GetParent(window), nullptr);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION);
 
-    ASSERT_TRUE(SaveWindowPng(window, L"kestrum-start.png"));
+    // What the window drew, kept as an artifact: its client area in the
+    // button-face colour of its class, and the caption bar of the active
+    // window between the title text and the caption buttons.
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window, &clientOrigin);
+    const int left = clientOrigin.x - frame.left;
+    const int top = clientOrigin.y - frame.top;
+    const uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));
+    ScreenImage shot;
+    UpdateWindow(window);
+    EXPECT_TRUE(PumpUntil([&] {
+        shot = CaptureScreenRect(frame);
+        return shot.width == frame.right - frame.left && shot.height == frame.bottom - frame.top &&
+            shot.At(left + client.right / 2, top + client.bottom / 2) == face;
+    }, kStartTimeoutMs)) << "the client area was never painted";
+    ASSERT_TRUE(SavePng(shot, ArtifactPath(L"kestrum-start.png")));
+    ASSERT_EQ(shot.width, frame.right - frame.left);
+    ASSERT_EQ(shot.height, frame.bottom - frame.top);
+    const POINT clientPoints[] = {{1, 1}, {client.right - 2, 1}, {1, client.bottom - 2},
+        {client.right - 2, client.bottom - 2}, {client.right / 3, client.bottom * 2 / 3}};
+    for (const POINT& point : clientPoints) {
+        EXPECT_EQ(shot.At(left + point.x, top + point.y), face) << "client point " << point.x << "," << point.y;
+    }
+    const uint32_t caption = shot.At(shot.width * 85 / 100, top / 2);
+    EXPECT_TRUE(caption == ScreenColour(GetSysColor(COLOR_ACTIVECAPTION)) ||
+        caption == ScreenColour(GetSysColor(COLOR_GRADIENTACTIVECAPTION))) << std::hex << caption;
+
     const std::vector<unsigned char> png = ReadFileBytes(ArtifactPath(L"kestrum-start.png"));
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png[1], 'P');
     EXPECT_EQ(png[2], 'N');
     EXPECT_EQ(png[3], 'G');
-    RECT frame{};
-    GetWindowRect(window, &frame);
     EXPECT_EQ(BigEndian32(png, 16), static_cast<uint32_t>(frame.right - frame.left));
     EXPECT_EQ(BigEndian32(png, 20), static_cast<uint32_t>(frame.bottom - frame.top));
 

@@ -14,6 +14,12 @@ struct TimerHits {
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) { ++count; }
 };
 
+DWORD WINAPI WaitForEvent(LPVOID event) {
+    return WaitForSingleObject(static_cast<HANDLE>(event), 30000);
+}
+
+constexpr wchar_t kChildVariable[] = L"KESTRUM_HARNESS_CHILD";
+
 bool IsAbsoluteDosPath(const std::wstring& path) {
     wchar_t full[MAX_PATH * 2];
     const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(std::size(full)), full, nullptr);
@@ -44,6 +50,68 @@ TEST(PumpUntil, ReturnsAtOnceWhenAlreadyTrue) {
     int calls = 0;
     EXPECT_TRUE(PumpUntil([&] { ++calls; return true; }, 5000));
     EXPECT_EQ(calls, 1);
+}
+
+TEST(TimerSentinel, FiresOnlyAfterAShorterRunningTimerHasTicked) {
+    TimerHits::count = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &TimerHits::OnTimer);
+    ASSERT_NE(timer, 0u);
+    EXPECT_TRUE(PumpUntilTimerSentinel(200));
+    EXPECT_GE(TimerHits::count, 1);
+    KillTimer(nullptr, timer);
+    const int stopped = TimerHits::count;
+    EXPECT_TRUE(PumpUntilTimerSentinel(100));
+    EXPECT_EQ(TimerHits::count, stopped);
+}
+
+TEST(ThreadsStartedAt, FindsRunningThreadsOfARoutineUntilTheyEnd) {
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(release, nullptr);
+    EXPECT_EQ(ThreadsStartedAt(&WaitForEvent).Size(), 0u);
+    for (int i = 0; i < 2; ++i) {
+        HANDLE thread = CreateThread(nullptr, 0, &WaitForEvent, release, 0, nullptr);
+        ASSERT_NE(thread, nullptr);
+        CloseHandle(thread);
+    }
+    ThreadSet threads = ThreadsStartedAt(&WaitForEvent);
+    EXPECT_EQ(threads.Size(), 2u);
+    EXPECT_FALSE(threads.WaitAllEnded(0));
+    SetEvent(release);
+    EXPECT_TRUE(threads.WaitAllEnded(10000));
+    EXPECT_EQ(ThreadsStartedAt(&WaitForEvent).Size(), 0u);
+    CloseHandle(release);
+}
+
+// The child half of RunSelfUnderWine.ChildGetsTheUnixEnvironment.
+TEST(RunSelfUnderWineChild, ReportsWhatItSees) {
+    wchar_t value[64] = {};
+    if (GetEnvironmentVariableW(kChildVariable, value, 64) == 0) {
+        GTEST_SKIP() << "runs only as the child of RunSelfUnderWine.ChildGetsTheUnixEnvironment";
+    }
+    wprintf(L"child sees %ls\n", value);
+    fflush(stdout);
+    EXPECT_STREQ(value, L"two words");
+    if (!HasFailure()) ExitProcess(5);
+}
+
+TEST(RunSelfUnderWine, ChildGetsTheUnixEnvironment) {
+    if (GetEnvironmentVariableW(kChildVariable, nullptr, 0) != 0) {
+        GTEST_SKIP();
+    }
+    std::string output;
+    const int status = RunSelfUnderWine(std::wstring(kChildVariable) + L"='two words'",
+        L"RunSelfUnderWineChild.*", 60000, &output);
+    EXPECT_EQ(status, 5) << output;
+    EXPECT_NE(output.find("child sees two words"), std::string::npos) << output;
+}
+
+TEST(BuildPaths, UnixAndDosFormsOfAPathMapBack) {
+    const std::wstring dos = ArtifactPath(L"probe.txt");
+    const std::wstring unix = UnixPathFromDos(dos);
+    ASSERT_FALSE(unix.empty());
+    EXPECT_EQ(unix.front(), L'/');
+    const std::string narrow(unix.begin(), unix.end());
+    EXPECT_EQ(CompareStringOrdinal(DosPathFromUnix(narrow).c_str(), -1, dos.c_str(), -1, TRUE), CSTR_EQUAL);
 }
 
 TEST(BuildPaths, ArtifactPathIsAbsoluteAndItsFolderExists) {

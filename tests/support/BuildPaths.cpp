@@ -40,6 +40,22 @@ std::wstring DosPathFromUnix(const std::string& unixPath) {
     return result;
 }
 
+std::wstring UnixPathFromDos(const std::wstring& dosPath) {
+    using UnixName = char* (*)(const wchar_t*);
+    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) {
+        return {};
+    }
+    char* mapped = unixName(dosPath.c_str());
+    if (!mapped) {
+        return {};
+    }
+    const std::wstring result = WideFromUtf8(mapped);
+    HeapFree(GetProcessHeap(), 0, mapped);
+    return result;
+}
+
 std::wstring BuildDir() {
     static const std::wstring dir = DosPathFromUnix(KESTRUM_BUILD_DIR);
     return dir;

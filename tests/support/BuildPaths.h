@@ -7,6 +7,10 @@ namespace testsupport {
 // The Windows form of a Unix path (Wine's own mapping, "Z:\..." for "/...").
 std::wstring DosPathFromUnix(const std::string& unixPath);
 
+// The Unix form of a Windows path under Wine; empty when not running under
+// Wine or when the path has no Unix form.
+std::wstring UnixPathFromDos(const std::wstring& dosPath);
+
 // The build tree this test executable belongs to, as a Windows path.
 std::wstring BuildDir();
 

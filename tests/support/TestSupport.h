@@ -8,6 +8,8 @@
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/ThreadList.h"
+#include "tests/support/TimerSentinel.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
 #include "tests/support/ReferenceRender.h"

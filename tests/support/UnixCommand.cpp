@@ -2,6 +2,7 @@
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/ScopedTempDir.h"
 
 #include <atomic>
 #include <string>
@@ -30,6 +31,22 @@ std::wstring QuoteArgument(const std::wstring& argument) {
     quoted.append(backslashes * 2, L'\\');
     quoted.push_back(L'"');
     return quoted;
+}
+
+std::string ReadWholeFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+        text.append(buffer, read);
+    }
+    CloseHandle(file);
+    return text;
 }
 
 std::string ReadSmallFile(const std::wstring& path) {
@@ -76,7 +93,11 @@ int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
     // timeout(1) ends a command that hangs, so nothing is left behind on the
     // Unix side; it then reports 124.
     const DWORD seconds = (timeoutMs + 999) / 1000;
-    const std::wstring script = L"timeout -k 1 " + std::to_wstring(seconds) + L" /bin/sh -c " +
+    // The shell and whatever it starts get no share of this process's output
+    // pipes: a Wine process started from the Unix side may leave helpers
+    // behind that would hold ctest's pipe open until the run ends.
+    const std::wstring script = L"exec </dev/null >/dev/null 2>&1; timeout -k 1 " + std::to_wstring(seconds) +
+        L" /bin/sh -c " +
         ShellQuote(shellCommand) + L"; echo $? > " + wideMarker + L".part && mv " + wideMarker +
         L".part " + wideMarker;
     std::wstring commandLine = L"Z:\\bin\\sh -c " + QuoteArgument(script);
@@ -107,6 +128,24 @@ int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
         return -1;
     }
     return std::stoi(text);
+}
+
+int RunSelfUnderWine(const std::wstring& environment, const std::wstring& gtestFilter, DWORD timeoutMs,
+    std::string* output) {
+    wchar_t self[MAX_PATH * 2];
+    const DWORD length = GetModuleFileNameW(nullptr, self, static_cast<DWORD>(std::size(self)));
+    const std::wstring unixSelf = UnixPathFromDos(std::wstring(self, length));
+    ScopedTempDir dir;
+    const std::wstring unixLog = dir.Path().empty() ? std::wstring() : UnixPathFromDos(dir.File(L"child.log"));
+    if (length == 0 || unixSelf.empty() || unixLog.empty()) {
+        return -1;
+    }
+    const int status = RunUnix(environment + L" wine " + ShellQuote(unixSelf) + L" " +
+        ShellQuote(L"--gtest_filter=" + gtestFilter) + L" </dev/null >" + ShellQuote(unixLog) + L" 2>&1", timeoutMs);
+    if (output) {
+        *output = ReadWholeFile(dir.File(L"child.log"));
+    }
+    return status;
 }
 
 // No --sync: xdotool 3.20160805 then waits forever when the pointer is

@@ -11,6 +11,16 @@ namespace testsupport {
 // started, 124 when it did not finish within timeoutMs (it is then ended).
 int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs = 10000);
 
+// Runs this test executable again, as a Wine process started from the Unix
+// side with the given environment assignments before it (for example
+// L"TZ=Asia/Shanghai"), and only the tests gtestFilter names. Wine takes the
+// code page from LANG and the time zone from TZ of the Unix process, which a
+// Windows environment cannot change. Returns the child's exit status, -1
+// when not running under Wine or when the child could not be run; output,
+// when given, receives what the child printed.
+int RunSelfUnderWine(const std::wstring& environment, const std::wstring& gtestFilter, DWORD timeoutMs,
+    std::string* output = nullptr);
+
 // Quotes text as one word for /bin/sh.
 std::wstring ShellQuote(const std::wstring& text);
 

@@ -49,9 +49,11 @@ TEST(Colours, RoundTripLosesATruncationStep) {
     };
     for (const auto& [colour, back] : cases) {
         const CIntArray hsl = rg_RGBZhuanHSL(colour);
+        ASSERT_EQ(hsl.size(), 3u) << std::hex << colour;
         EXPECT_EQ(rg_HSLZhuanRGB(hsl[0], hsl[1], hsl[2]), back) << std::hex << colour;
     }
     const CIntArray hsl = rg_RGBZhuanHSL(Rgb(153, 102, 51));
+    ASSERT_EQ(hsl.size(), 3u);
     EXPECT_EQ(rg_HSLZhuanRGB(hsl[0], hsl[1], hsl[2]) & 0xFF, 152);
 }
 

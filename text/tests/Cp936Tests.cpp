@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <string>
 
+#include "tests/support/BuildPaths.h"
 #include "tests/support/UnixCommand.h"
 #include "text/Charset.h"
 
@@ -39,28 +40,12 @@ TEST(Cp936Child, SystemCodePageCases) {
 // Wine takes the code page from the Unix locale of the process it starts,
 // not from the Windows environment, so the child is started from the Unix
 // side with a Chinese locale.
-std::wstring UnixPathOf(const wchar_t* dosPath) {
-    using WineUnixNameFn = char*(CDECL*)(const wchar_t*);
-    auto toUnix = reinterpret_cast<WineUnixNameFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return std::wstring();
-    char* unixPath = toUnix(dosPath);
-    if (!unixPath) return std::wstring();
-    std::wstring wide(unixPath, unixPath + strlen(unixPath));
-    HeapFree(GetProcessHeap(), 0, unixPath);
-    return wide;
-}
-
 TEST(Cp936, InChineseLocale) {
     if (IsChild()) GTEST_SKIP();
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring unixSelf = UnixPathOf(self);
-    if (unixSelf.empty()) GTEST_SKIP() << "not running under Wine";
-    const int status = testsupport::RunUnix(L"LC_ALL= LANG=zh_CN.UTF-8 " + std::wstring(kChildFlag) +
-                                                L"=1 wine " + testsupport::ShellQuote(unixSelf) +
-                                                L" --gtest_filter=Cp936Child.* >/dev/null 2>&1",
-                                            60000);
+    if (testsupport::UnixPathFromDos(L"C:\\").empty()) GTEST_SKIP() << "not running under Wine";
+    std::string output;
+    const int status = testsupport::RunSelfUnderWine(L"LC_ALL= LANG=zh_CN.UTF-8 " + std::wstring(kChildFlag) + L"=1",
+                                                     L"Cp936Child.*", 60000, &output);
     if (status == static_cast<int>(kSkipExit)) GTEST_SKIP() << "no zh_CN.UTF-8 locale: the child's code page is not 936";
-    EXPECT_EQ(0, status);
+    EXPECT_EQ(0, status) << output;
 }

@@ -43,6 +43,7 @@ TEST(UrlDecode, EscapesAndPlainUnitsMeetInOneUtf8Run) {
 // for "put an unescaped character here".
 TEST(UrlDecode, EscapedFfBytesAreNotTakenForAPlaceholder) {
     const std::wstring withChar = Decoded(L"\u4E2D%FF%FF%FF\u6587");
+    ASSERT_GE(withChar.size(), 2u);
     EXPECT_EQ(withChar.front(), L'\u4E2D');
     EXPECT_EQ(withChar.back(), L'\u6587');
     // The FF bytes are invalid UTF-8: the converter renders them, the
