@@ -1,6 +1,7 @@
 #include "app/ProgramWideObjects.h"
 
 #include "banner/UrlRedirect.h"
+#include "banner/inputbox/InputBox.h"
 #include "platform/app/AppProgramTexts.h"
 
 void ConstructProgramWideObjects() {
@@ -8,6 +9,8 @@ void ConstructProgramWideObjects() {
     rg_ShiYongShuoMingWenBen();
     // Initialises COM on this thread and keeps its request object to the end.
     rg_Orvane_MingLingJi::rg_QuanJuWangZhiChongDingXiang();
+    // Windowless until shown; hands the icon cache its window closer.
+    rg_Orvane_MingLingJi::rg_QuanJuShuRuKuang();
     // The libraries' own program-wide objects (the settings store, the
     // stopwatch, the last chosen path, the window and tray helpers' objects,
     // the clock table, the pool lock, the code-page table) are namespace-scope

@@ -18,6 +18,25 @@ bool DispatchPendingMessages() {
     return true;
 }
 
+namespace {
+
+// One pass over what is pending below and above WM_QUIT. A quit that comes
+// out all the same is held in quitCode.
+void DispatchAllButQuit(CAppMessageLoop& pump, bool& quitHeld, WPARAM& quitCode) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, WM_QUIT - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_QUIT + 1, 0xFFFFFFFF, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitHeld = true;
+            quitCode = message.wParam;
+            continue;
+        }
+        pump.Process(message);
+    }
+}
+
+}  // namespace
+
 bool WaitKeepingAlive(DWORD milliseconds, DWORD stepMs, const volatile bool* abort) {
     const DWORD start = Seams().GetTickCount();
     for (;;) {
@@ -35,4 +54,17 @@ bool PumpWhile(const std::function<bool()>& keepGoing, DWORD stepMs, bool stopAt
         Sleep(stepMs);
     }
     return true;
+}
+
+void PumpWhileKeepingQuit(const std::function<bool()>& keepGoing, DWORD stepMs) {
+    CAppMessageLoop pump;
+    pump.InstallHooks(CUserApp::Current());
+    bool quitHeld = false;
+    WPARAM quitCode = 0;
+    while (keepGoing()) {
+        DispatchAllButQuit(pump, quitHeld, quitCode);
+        if (!keepGoing()) break;
+        Sleep(stepMs);
+    }
+    if (quitHeld) PostQuitMessage(static_cast<int>(quitCode));
 }

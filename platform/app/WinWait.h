@@ -24,3 +24,11 @@ bool WaitKeepingAlive(DWORD milliseconds, DWORD stepMs = kWaitStepMs, const vola
 // message ends the loop (false); without it the loop goes on, dispatching
 // nothing more until the quit message is gone or keepGoing() fails.
 bool PumpWhile(const std::function<bool()>& keepGoing, DWORD stepMs = kWaitStepMs, bool stopAtQuit = true);
+
+// Dispatches and sleeps while keepGoing() holds, every message except a quit
+// message, so windows keep taking input while a quit is pending. The quit
+// that PostQuitMessage leaves comes out of PeekMessage whatever the filter
+// range, ahead of input and timers: one met on the way is held back and
+// posted again when the loop ends. A quit posted as a thread message stays
+// queued throughout. Either way the caller's loop finds it afterwards.
+void PumpWhileKeepingQuit(const std::function<bool()>& keepGoing, DWORD stepMs = kWaitStepMs);
