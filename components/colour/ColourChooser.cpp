@@ -76,6 +76,7 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::rg_BangDingShiJian() {
         painter->LeftButtonUp.Bind<&rg_OrvaneYanSeXuanZeChuangKouLei::OnPainterLeftUp>(this);
         painter->RightButtonUp.Bind<&rg_OrvaneYanSeXuanZeChuangKouLei::rg_DingZhuSeGe>(this);
     }
+    rg_BaoHeDuTiao.rg_WeiZhiBeiGaiBian.Bind<&rg_OrvaneYanSeXuanZeChuangKouLei::OnSaturationBar>(this);
     rg_ShiZhong.Tick.Bind<&rg_OrvaneYanSeXuanZeChuangKouLei::OnTimerTick>(this);
 }
 
@@ -130,6 +131,10 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::rg_ChuangJianZiZuJian() {
     PrepareLabel(rg_ShiLiuJinZhiBiaoQian, L"16进制：", true);
     rg_ShiLiuJinZhiBiaoQian.SetTooltip(L"点击粘贴16进制颜色值，右击则复制。");
     CreateChild(rg_ShiLiuJinZhiBiaoQian, 115, 6, 5, 70, 26);
+    rg_BaoHeDuTiao.rg_BuChang = 10;
+    rg_BaoHeDuTiao.rg_WeiZhi = 1;
+    rg_BaoHeDuTiao.rg_ZuiDaZhi = 241;
+    CreateChild(rg_BaoHeDuTiao, 116, 407, 8, 382, 19);
     CreateChild(rg_ShiZhong, 117, 672, 218, 21, 21);
     rg_FuGaiHuaBan.SetVisible(false);
     rg_FuGaiHuaBan.SetPenColor(0xFF8800);
@@ -177,6 +182,8 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::ResetToDefaults() {
     rg_ZhengZaiSheZhi = 0;
     rg_YiDingZhu = 0;
     rg_BaoHeDu = 240;
+    rg_BaoHeDuTiao.rg_WeiZhi = 1;
+    rg_BaoHeDuTiao.rg_YiBaoGaoWeiZhi = 0;
     rg_DangQianYanSeBiaoQian.SetText(L"当前颜色");
     rg_ShiZhong.SetText(L"");
     rg_ShiZhong.SetInterval(0);
@@ -231,6 +238,7 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::rg_BuJu() {
     rg_SeGeHuaBan.SetSize(gridWidth, gridHeight);
     const int labelWidth = gridLeft + gridWidth - rg_SeGeJianJu / 2 - rg_DangQianYanSeBiaoQian.Left();
     rg_DangQianYanSeBiaoQian.SetSize(labelWidth, rg_DangQianYanSeBiaoQian.Height());
+    rg_BaoHeDuTiao.SetSize(labelWidth, rg_BaoHeDuTiao.Height());
     rg_FuGaiHuaBan.SuspendRedraw();
     rg_FuGaiHuaBan.Move(0, 0, clientWidth, clientHeight);
     rg_FuGaiHuaBan.ResumeRedraw();
@@ -284,6 +292,11 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::SetCaption(const std::wstring& caption) {
         rg_ShiZhong.SetText(caption);
     else
         rg_DangQianYanSeBiaoQian.SetText(caption);
+}
+
+int rg_OrvaneYanSeXuanZeChuangKouLei::OnSaturationBar(CBaseObject*, int, ScrollPositionChangedArgs& args) {
+    SaturationBarMoved(args.position);
+    return 0;
 }
 
 int rg_OrvaneYanSeXuanZeChuangKouLei::OnTimerTick(CBaseObject*, int, TimerTickArgs&) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Containers.h"
+#include "components/scroll/ScrollBar.h"
 #include "platform/controls/CtlEdit.h"
 #include "platform/controls/CtlLabel.h"
 #include "platform/controls/CtlSpinEdit.h"
@@ -54,6 +55,7 @@ public:
     CLabel rg_DangQianYanSeBiaoQian;  // 113: caption, status messages, the colour behind them
     CLabel rg_ESLBiaoQian;          // 114
     CLabel rg_ShiLiuJinZhiBiaoQian;  // 115
+    rg_OrvaneGunDongTiao1 rg_BaoHeDuTiao;  // 116: saturation, 241 - position
     CTimerControl rg_ShiZhong;      // 117: ends a status message; its text keeps the caption
     CPainter rg_FuGaiHuaBan;        // 118, hidden, kept at the client area's size
     int32_t rg_DangQianHang = -1;   // swatch under the pointer
@@ -104,7 +106,7 @@ public:
     KESTRUM_MEMBERS(rg_XuanDingYanSe, rg_HongKuang, rg_HouTaiHuaBan, rg_ShiLiuJinZhiKuang, rg_ShiJinZhiKuang,
                     rg_ShiJinZhiBiaoQian, rg_RGBBiaoQian, rg_LanKuang, rg_LvKuang, rg_SeGeHuaBan, rg_SeDiaoKuang,
                     rg_LiangDuKuang, rg_BaoHeDuKuang, rg_DangQianYanSeBiaoQian, rg_ESLBiaoQian,
-                    rg_ShiLiuJinZhiBiaoQian, rg_ShiZhong, rg_FuGaiHuaBan, rg_DangQianHang, rg_DangQianLie,
+                    rg_ShiLiuJinZhiBiaoQian, rg_BaoHeDuTiao, rg_ShiZhong, rg_FuGaiHuaBan, rg_DangQianHang, rg_DangQianLie,
                     rg_ShangCiHang, rg_ShangCiLie, rg_DangQianESL, rg_SeGeESL, rg_SeGeJianJu, rg_ZhengZaiSheZhi,
                     rg_YiDingZhu, rg_BaoHeDu)
 
@@ -119,6 +121,7 @@ private:
     int OnPainterMouseMoved(CBaseObject* sender, int tag, MouseMovedArgs& args);
     int OnPainterLeftUp(CBaseObject* sender, int tag, LeftButtonUpArgs& args);
     int OnTimerTick(CBaseObject* sender, int tag, TimerTickArgs& args);
+    int OnSaturationBar(CBaseObject* sender, int tag, ScrollPositionChangedArgs& args);
 
     // The members back to their defaults, the window gone.
     void ResetToDefaults();

@@ -155,18 +155,25 @@ TEST_F(ChooserFieldsTest, ARightReleaseBeforeAnySwatchWasHighlightedDoesNotPin) 
 
 TEST_F(ChooserFieldsTest, TheSaturationBarTurnsTheGridGreyAndNamesTheSaturation) {
     RunChooser(chooser, owner.Hwnd(), 0x0000FF, [&] {
+        rg_OrvaneGunDongTiao1& bar = chooser.rg_BaoHeDuTiao;
         EXPECT_EQ(GridPixel(404, 6), 0x0808FEu);  // swatch (0, 15)
-        chooser.SaturationBarMoved(241);
+        bar.rg_ZhiWeiZhi(241);
         EXPECT_EQ(chooser.rg_BaoHeDu, 0);
         EXPECT_EQ(chooser.rg_DangQianESL, (CIntArray{0, 0, 120}));
         EXPECT_EQ(chooser.rg_BaoHeDuKuang.Text(), L"0");
+        EXPECT_EQ(chooser.rg_ShiLiuJinZhiKuang.Text(), L"#7F7F7F");  // the grey of lightness 120: trunc(127.5)
         EXPECT_EQ(Caption(), L"当前颜色 (右击下面色格可钉住数值不动) 饱和度0");
         EXPECT_EQ(GridPixel(404, 6), 0x838383u);  // the grey of lightness 124
-        chooser.SaturationBarMoved(41);
-        EXPECT_EQ(Caption(), L"当前颜色 (右击下面色格可钉住数值不动) 饱和度200");
-        chooser.SaturationBarMoved(1);
+        bar.rg_ZhiWeiZhi(1);
         EXPECT_EQ(Caption(), L"当前颜色 (右击下面色格可钉住数值不动)");
         EXPECT_EQ(GridPixel(404, 6), 0x0808FEu);
+
+        // A press on the bar's right end box steps ten positions.
+        CPainter& face = bar.rg_XianShiBan;
+        SendMessageW(face.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(face.Width() - 3, 8));
+        EXPECT_EQ(chooser.rg_BaoHeDu, 230);
+        EXPECT_EQ(Caption(), L"当前颜色 (右击下面色格可钉住数值不动) 饱和度230");
+        SendMessageW(face.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(face.Width() - 3, 8));
     });
 }
 

@@ -56,12 +56,12 @@ inline int32_t RunChooser(ChooserClass& chooser, HWND owner, int32_t initial, st
     pending = &whileOpen;
     running = &chooser;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR id, DWORD) {
+        // Creating the chooser dispatches messages too (its bar's redraw
+        // does): the body waits for the window shown just before the wait.
+        if (!pending || !running || !running->HasWindow() || !IsWindowVisible(running->Hwnd())) return;
         KillTimer(nullptr, id);
         std::function<void()>* body = pending;
         pending = nullptr;
-        if (!body || !running) return;
-        // The window is shown just before the wait starts.
-        testsupport::PumpUntil([] { return running->HasWindow() && IsWindowVisible(running->Hwnd()); }, 3000);
         (*body)();
         if (running->HasWindow()) running->DestroyNativeWindow();
     });

@@ -71,6 +71,11 @@ TEST_F(ColourChooserTest, ABorderlessFormWithItsEighteenChildrenAndTheirTooltips
             EXPECT_EQ(GetParent(child->Hwnd()), window);
             ++id;
         }
+        EXPECT_EQ(GetDlgCtrlID(chooser.rg_BaoHeDuTiao.Hwnd()), 116);
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.rg_ShuXiang, 0);
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.rg_BuChang, 10);
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.rg_ZuiDaZhi, 241);
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.rg_WeiZhi, 1);
         EXPECT_EQ(GetDlgCtrlID(chooser.rg_ShiZhong.Hwnd()), 117);
         EXPECT_EQ(GetDlgCtrlID(chooser.rg_FuGaiHuaBan.Hwnd()), 118);
         EXPECT_FALSE(IsWindowVisible(chooser.rg_HouTaiHuaBan.Hwnd()));
@@ -238,6 +243,8 @@ TEST_F(ColourChooserTest, LayoutAt96Dpi) {
         EXPECT_EQ(chooser.rg_HouTaiHuaBan.Height(), 416);
         EXPECT_EQ(chooser.rg_HouTaiHuaBan.Left(), 205);
         EXPECT_EQ(chooser.rg_DangQianYanSeBiaoQian.Width(), 383);  // 6 + 785 - 1 - 407
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.Width(), 383);
+        EXPECT_EQ(chooser.rg_BaoHeDuTiao.Height(), 19);
         EXPECT_EQ(chooser.rg_FuGaiHuaBan.Left(), 0);
         EXPECT_EQ(chooser.rg_FuGaiHuaBan.Width(), 797);
         EXPECT_EQ(chooser.rg_FuGaiHuaBan.Height(), 490);
@@ -293,7 +300,8 @@ TEST_F(ColourChooserTest, ALaterChooserOfTheSameSizeCopiesTheKeptGrid) {
     // Closing a chooser whose saturation is not 240 drops the picture.
     rg_OrvaneYanSeXuanZeChuangKouLei desaturated;
     RunChooser(desaturated, owner.Hwnd(), 0, [&] {
-        desaturated.SaturationBarMoved(101);
+        desaturated.rg_BaoHeDuTiao.rg_ZhiWeiZhi(101);
+        ASSERT_EQ(desaturated.rg_BaoHeDu, 140);
         EXPECT_EQ(rg_SeGeWeiTuHuanCun.count(key), 1u);  // the grey grid, drawn again
     });
     EXPECT_EQ(rg_SeGeWeiTuHuanCun.count(key), 0u);
