@@ -13,6 +13,26 @@ bool CEditBox::SetReadOnly(bool readOnly) {
     return !HasWindow() || SendMessageW(Hwnd(), EM_SETREADONLY, readOnly, 0) != 0;
 }
 
+bool CEditBox::SetSelection(int start, int end) {
+    m_selectionStart = start < 0 ? 0 : start;
+    m_selectionEnd = end < m_selectionStart ? m_selectionStart : end;
+    return !HasWindow() || (SendMessageW(Hwnd(), EM_SETSEL, m_selectionStart, m_selectionEnd), true);
+}
+
+int CEditBox::SelectionStart() const {
+    if (!HasWindow()) return m_selectionStart;
+    DWORD start = 0;
+    SendMessageW(Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<int>(start);
+}
+
+int CEditBox::SelectionEnd() const {
+    if (!HasWindow()) return m_selectionEnd;
+    DWORD end = 0;
+    SendMessageW(Hwnd(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end);
+}
+
 void CEditBox::SetTextColor(uint32_t color) {
     m_colors.SetTextColor(color);
     if (HasWindow()) InvalidateRect(Hwnd(), nullptr, TRUE);
@@ -28,12 +48,19 @@ void CEditBox::rg_TianXieChuangJianCanShu(WindowCreateParams& params) {
     params.className = L"EDIT";
     params.style |= m_multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
     if (m_readOnly) params.style |= ES_READONLY;
+    if (m_keepSelection) params.style |= ES_NOHIDESEL;
     if (m_border) {
         params.exStyle |= WS_EX_CLIENTEDGE;
     } else {
         params.style &= ~WS_BORDER;
         params.exStyle &= ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE);
     }
+}
+
+void CEditBox::rg_ChuangJianHou() {
+    if (m_selectionStart != 0 || m_selectionEnd != 0)
+        SendMessageW(Hwnd(), EM_SETSEL, m_selectionStart, m_selectionEnd);
+    CWinControl::rg_ChuangJianHou();
 }
 
 bool CEditBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

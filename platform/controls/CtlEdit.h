@@ -19,6 +19,15 @@ public:
     bool Border() const { return m_border; }
     bool SetReadOnly(bool readOnly);
     bool ReadOnly() const { return m_readOnly; }
+    // The selection stays shown while another window has the focus; fixed
+    // when the window is created.
+    void SetKeepSelection(bool keep) { m_keepSelection = keep; }
+    bool KeepSelection() const { return m_keepSelection; }
+    // Characters start .. end - 1 selected (the caret at end); kept while
+    // there is no window and applied when it is created.
+    bool SetSelection(int start, int end);
+    int SelectionStart() const;
+    int SelectionEnd() const;
     // kColorSystemDefault keeps the system's colour; kColorButtonFace is the
     // button face.
     void SetTextColor(uint32_t color);
@@ -30,14 +39,18 @@ public:
     EventSlot<TextChangedArgs> Changed;
 
     void rg_TianXieChuangJianCanShu(WindowCreateParams& params) override;
+    void rg_ChuangJianHou() override;
     bool rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-    KESTRUM_MEMBERS(m_multiLine, m_border, m_readOnly, m_colors)
+    KESTRUM_MEMBERS(m_multiLine, m_border, m_readOnly, m_keepSelection, m_selectionStart, m_selectionEnd, m_colors)
 
 private:
     bool m_multiLine = false;
     bool m_border = true;
     bool m_readOnly = false;
+    bool m_keepSelection = false;
+    int m_selectionStart = 0;
+    int m_selectionEnd = 0;
     ControlColors m_colors{COLOR_WINDOW};
     TextChangeWatch m_changeWatch;  // of the window, not a setting
 };

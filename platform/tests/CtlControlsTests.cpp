@@ -6,6 +6,7 @@
 
 #include "platform/win/CtlTooltip.h"
 #include "platform/win/FontTextExtent.h"
+#include "platform/win/WinReparent.h"
 #include "platform/tests/CtlTestHost.h"
 #include "tests/support/TestSupport.h"
 
@@ -126,6 +127,57 @@ TEST_F(ControlsTest, EditBoxStylesAndColours) {
               DefWindowProcW(host.Hwnd(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                              reinterpret_cast<LPARAM>(host.edit.Hwnd())));
     ReleaseDC(host.edit.Hwnd(), dc);
+}
+
+TEST_F(ControlsTest, EditBoxSelectionKeptBeforeTheWindowAndShownWithoutFocus) {
+    CEditBox box;
+    box.SetKeepSelection(true);
+    box.SetText(L"2024-05-06");
+    ASSERT_TRUE(box.SetSelection(5, 7));
+    EXPECT_EQ(box.SelectionStart(), 5);
+    EXPECT_EQ(box.SelectionEnd(), 7);
+    ASSERT_TRUE(host.CreateChild(box, 122, 0, 0, 100, 24));
+    EXPECT_TRUE(GetWindowLongW(box.Hwnd(), GWL_STYLE) & ES_NOHIDESEL);
+    EXPECT_FALSE(GetWindowLongW(host.edit.Hwnd(), GWL_STYLE) & ES_NOHIDESEL);
+    DWORD start = 0, end = 0;
+    SendMessageW(box.Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 5u);
+    EXPECT_EQ(end, 7u);
+    ASSERT_TRUE(box.SetSelection(8, 10));
+    EXPECT_EQ(box.SelectionStart(), 8);
+    EXPECT_EQ(box.SelectionEnd(), 10);
+    // The window's own answer counts: a selection made by the system call.
+    SendMessageW(box.Hwnd(), EM_SETSEL, 0, 4);
+    EXPECT_EQ(box.SelectionStart(), 0);
+    EXPECT_EQ(box.SelectionEnd(), 4);
+}
+
+TEST_F(ControlsTest, ControlMovesIntoAnotherParentAndAboveItsSiblings) {
+    CPainter first;
+    CPainter second;
+    ASSERT_TRUE(host.CreateChildIn(host.toolbar.Hwnd(), first, 123, 2, 2, 20, 20));
+    ASSERT_TRUE(host.CreateChild(second, 124, 0, 0, 20, 20));
+    ASSERT_EQ(GetParent(first.Hwnd()), host.toolbar.Hwnd());
+    ASSERT_TRUE(MoveIntoParent(first, host.Hwnd()));
+    EXPECT_EQ(GetParent(first.Hwnd()), host.Hwnd());
+    EXPECT_TRUE(GetWindowLongW(first.Hwnd(), GWL_STYLE) & WS_CHILD);
+    // Placed in the new parent as it was in the old one.
+    EXPECT_EQ(first.Left(), 2);
+    EXPECT_EQ(first.Top(), 2);
+    // Each in turn goes above all the others.
+    ASSERT_TRUE(BringAboveSiblings(second));
+    EXPECT_EQ(GetWindow(host.Hwnd(), GW_CHILD), second.Hwnd());
+    ASSERT_TRUE(BringAboveSiblings(first));
+    EXPECT_EQ(GetWindow(host.Hwnd(), GW_CHILD), first.Hwnd());
+    EXPECT_FALSE(MoveIntoParent(first, nullptr));
+    CPainter windowless;
+    EXPECT_FALSE(MoveIntoParent(windowless, host.Hwnd()));
+    EXPECT_FALSE(BringAboveSiblings(windowless));
+    const POINT origin = ClientOriginOnScreen(host.toolbar.Hwnd());
+    RECT rect{};
+    GetWindowRect(host.toolbar.Hwnd(), &rect);
+    EXPECT_EQ(origin.x, rect.left);  // no border
+    EXPECT_EQ(origin.y, rect.top);
 }
 
 TEST_F(ControlsTest, RichEditPropertiesReadBack) {

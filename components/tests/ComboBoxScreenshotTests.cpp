@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "components/tests/ComboBoxTestHost.h"
+
+using namespace combotest;
+
+namespace {
+
+// The main window's three combo boxes where and as it makes them, the delay
+// chooser open, saved for people to look at.
+TEST(ComboBoxScreenshot, TheMainWindowsThreeComboBoxesOneOpen) {
+    ComboHost host;
+    host.width = 1103;
+    host.height = 664;
+    rg_OrvaneZuGeKuang1 path;
+    rg_OrvaneZuGeKuang1 arguments;
+    rg_OrvaneZuGeKuang1 delay;
+    SetUpPathBox(path, L"程 序 路 径", 500);
+    SetUpPathBox(arguments, L"附加命令行", 501);
+    SetUpDelayChooser(delay);
+    host.combos.push_back({&path, RECT{9, 139, 558, 30}, false});
+    host.combos.push_back({&arguments, RECT{9, 173, 558, 30}, false});
+    host.combos.push_back({&delay, RECT{714, 97, 376, 26}, false});
+    ASSERT_TRUE(host.Open(20, 20));
+    path.rg_XuanZhongWenBenXiang(L"C:\\Program Files\\Kept\\kept.exe");
+    arguments.rg_XuanZhongWenBenXiang(L"--quiet");
+    delay.rg_QieHuanLieBiao();
+    ASSERT_EQ(delay.rg_LieBiaoYiDaKai, 1);
+    // Room below for the four rows: it opens downward under its face.
+    EXPECT_EQ(delay.rg_XiangShangDaKai, 0);
+    EXPECT_EQ(delay.Top(), 97);
+    EXPECT_EQ(delay.ClientHeight(), 26 + 5 + 4 * delay.rg_XiangMuGaoDu());
+    testsupport::PumpPending();
+    UpdateWindow(host.Hwnd());
+    RedrawWindow(host.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    // What the screen shows: the list's white below the delay chooser's face.
+    POINT listPoint{300, 26 + 5 + 2 * delay.rg_XiangMuGaoDu() - 2};
+    ClientToScreen(delay.Hwnd(), &listPoint);
+    const testsupport::ScreenImage shot =
+        testsupport::CaptureScreenRect(RECT{listPoint.x, listPoint.y, listPoint.x + 1, listPoint.y + 1});
+    ASSERT_EQ(shot.pixels.size(), 1u);
+    EXPECT_EQ(shot.At(0, 0), 0xFFFFFFu);
+    EXPECT_TRUE(testsupport::SaveWindowPng(host.Hwnd(), L"combo-boxes-main-window.png"));
+    host.DestroyNativeWindow();
+}
+
+}  // namespace
