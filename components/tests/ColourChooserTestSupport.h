@@ -28,7 +28,8 @@ public:
     }
     std::wstring GetClipboardText() override { return clipboard; }
     SHORT GetAsyncKeyState(int virtualKey) override {
-        return virtualKey == VK_CONTROL && ctrlHeld ? static_cast<SHORT>(0x8000) : 0;
+        if (virtualKey != VK_CONTROL) return RealSeams::GetAsyncKeyState(virtualKey);
+        return ctrlHeld ? static_cast<SHORT>(0x8000) : 0;
     }
     double DpiScale() override { return 1.0; }
 };
