@@ -30,8 +30,10 @@ public:
     static constexpr char kClassName[] = "PickRecorder";
     int selectionChanged = 0;
     int textChanged = 0;
+    int itemColourAsked = 0;
     int OnSelectionChanged(CBaseObject*, int, cz::ComboSelectionChangedArgs&) { return ++selectionChanged, 0; }
     int OnTextChanged(CBaseObject*, int, cz::ComboTextChangedArgs&) { return ++textChanged, 0; }
+    int OnItemColour(CBaseObject*, int, cz::ComboItemColourArgs& args) { return ++itemColourAsked, args.colour; }
 };
 
 // The chooser window shown by this thread, if any.
@@ -89,6 +91,7 @@ protected:
         host.combos.push_back({&combo, RECT{20, 20, 376, 26}, false});
         combo.rg_XuanZhongXiangBeiGaiBian.Bind<&PickRecorder::OnSelectionChanged>(&recorder);
         combo.rg_NeiRongBeiGaiBian.Bind<&PickRecorder::OnTextChanged>(&recorder);
+        combo.rg_QuXiangMuYanSe.Bind<&PickRecorder::OnItemColour>(&recorder);
         ASSERT_TRUE(host.Open());
         face = combo.rg_MianBanGaoDu;
         R = combo.rg_XiangMuGaoDu();
@@ -170,6 +173,21 @@ TEST_F(ComboColourMode, TheSwatchTextIsBlackOnLightColoursAndWhiteOnDarkOnes) {
     }
     // The swatch's frame.
     EXPECT_EQ(combo.rg_HouTaiHuaBan.Surface().PixelAt(5, face / 2), 0x999999u);
+}
+
+TEST_F(ComboColourMode, TheItemColourEventIsNotAskedInColourMode) {
+    combo.rg_QiYongXiangMuYanSe = 1;
+    Create();
+    combo.rg_ZhiXianXingXuanZhongXiang(2);
+    combo.rg_YanSeMoShi = 0;
+    combo.rg_ZhongHua();
+    // Outside colour mode the face asks for its text colour.
+    ASSERT_GT(recorder.itemColourAsked, 0);
+    recorder.itemColourAsked = 0;
+    combo.rg_YanSeMoShi = 1;
+    combo.rg_ZhiXianXingXuanZhongXiang(3);
+    combo.rg_ZhongHua();
+    EXPECT_EQ(recorder.itemColourAsked, 0);
 }
 
 TEST_F(ComboColourMode, SettingAColourSelectsTheFirstItemHoldingItElseItemZero) {
