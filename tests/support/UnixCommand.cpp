@@ -109,12 +109,9 @@ int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
             &si, &pi)) {
         return -1;
     }
-    if (pi.hThread) {
-        CloseHandle(pi.hThread);
-    }
-    if (pi.hProcess) {
-        CloseHandle(pi.hProcess);
-    }
+    // The process information Wine 8 gives back for a Unix program holds no
+    // handles, only whatever lay on its stack: closing those could close one
+    // of ours (the test's own output, say), so they are left alone.
     const std::wstring markerPath = DosPathFromUnix(marker);
     const bool finished = PumpUntil([&] {
         return GetFileAttributesW(markerPath.c_str()) != INVALID_FILE_ATTRIBUTES;

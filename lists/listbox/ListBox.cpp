@@ -1,0 +1,304 @@
+#include "lists/listbox/ListBox.h"
+
+#include <initializer_list>
+
+#include "lists/listbox/ListBoxGeometry.h"
+#include "platform/app/WinWait.h"
+#include "platform/system/Seams.h"
+#include "platform/win/WinReparent.h"
+#include "services/WindowHelpers.h"
+
+namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
+
+namespace {
+constexpr wchar_t kPainterFont[] = L"微软雅黑, 11, 0, 0, 0, 0, 0";
+}
+
+rg_OrvaneChaoLieKuang::rg_OrvaneChaoLieKuang() { rg_ChuShiHua(); }
+
+rg_OrvaneChaoLieKuang::rg_OrvaneChaoLieKuang(const rg_OrvaneChaoLieKuang& other) : rg_OrvaneChaoLieKuang() {
+    rg_FuZhi(other);
+}
+
+rg_OrvaneChaoLieKuang& rg_OrvaneChaoLieKuang::operator=(const rg_OrvaneChaoLieKuang& other) {
+    rg_FuZhi(other);
+    return *this;
+}
+
+rg_OrvaneChaoLieKuang::~rg_OrvaneChaoLieKuang() {
+    // No handler may run on the members about to go.
+    BeginDestruction();
+}
+
+void rg_OrvaneChaoLieKuang::rg_ChuShiHua() {
+    rg_QuJieShouQi();
+    const double scale = ProcessDpiScale();
+    rg_XuanZeKuangChiCun = static_cast<int32_t>(15 * scale);
+    rg_BianJu = static_cast<int32_t>(5 * scale);
+    m_rowQueue.ItemEvent().Bind<&rg_OrvaneChaoLieKuang::rg_ChuLiZhongHuaQingQiu>(this);
+    m_headerQueue.ItemEvent().Bind<&rg_OrvaneChaoLieKuang::rg_ChuLiZhongHuaQingQiu>(this);
+}
+
+void rg_OrvaneChaoLieKuang::rg_FuZhi(const rg_OrvaneChaoLieKuang& other) {
+    if (&other == this) return;
+    Generated::rg_FuZhi(other);  // the component base
+    static_cast<ListBoxRows&>(*this) = other;
+    static_cast<ListBoxSelection&>(*this) = other;
+    rg_XuanZhongHangYanSe = other.rg_XuanZhongHangYanSe;
+    rg_XuanZhongWenBenYanSe = other.rg_XuanZhongWenBenYanSe;
+    rg_WenBenYanSe = other.rg_WenBenYanSe;
+    rg_HangYanSe = other.rg_HangYanSe;
+    rg_BianKuangYanSe = other.rg_BianKuangYanSe;
+    rg_WangGeYanSe = other.rg_WangGeYanSe;
+    rg_BiaoTouTianChongYanSe = other.rg_BiaoTouTianChongYanSe;
+    rg_BiaoTouYanSe = other.rg_BiaoTouYanSe;
+    rg_ReDianBiaoTouYanSe = other.rg_ReDianBiaoTouYanSe;
+    rg_BiaoTouWenBenYanSe = other.rg_BiaoTouWenBenYanSe;
+    m_headerOffsetX = other.m_headerOffsetX;
+    m_headerOffsetY = other.m_headerOffsetY;
+    m_rowHeight = other.m_rowHeight;
+    rg_XuanZeKuangChiCun = other.rg_XuanZeKuangChiCun;
+    m_textHeight = other.m_textHeight;
+    m_firstColumn = other.m_firstColumn;
+    m_hotHeaderColumn = other.m_hotHeaderColumn;
+    m_resizeColumn = other.m_resizeColumn;
+    m_resizeStartX = other.m_resizeStartX;
+    m_resizeStartWidth = other.m_resizeStartWidth;
+    m_visibleRows = other.m_visibleRows;
+    m_verticalShown = other.m_verticalShown;
+    m_horizontalShown = other.m_horizontalShown;
+    m_paintedHotColumn = other.m_paintedHotColumn;
+    m_font.rg_FuZhi(other.m_font);
+    m_shown = other.m_shown;
+    rg_JinDuLie = other.rg_JinDuLie;
+    m_rowQueue.rg_FuZhi(other.m_rowQueue);
+    m_dotsWidth = other.m_dotsWidth;
+    rg_JinDuYanSe = other.rg_JinDuYanSe;
+    m_firstTextX = other.m_firstTextX;
+    m_laidOutEdges = other.m_laidOutEdges;
+    m_laidOutColumns = other.m_laidOutColumns;
+    m_lastDrawnTop = other.m_lastDrawnTop;
+    m_lastDrawnFlags = other.m_lastDrawnFlags;
+    m_lineFlags = other.m_lineFlags;
+    rg_BiaoTouJianChaZhuangTai = other.rg_BiaoTouJianChaZhuangTai;
+    m_headerQueue.rg_FuZhi(other.m_headerQueue);
+    m_fullTexts = other.m_fullTexts;
+    rg_ErCiDanJiBianJi = other.rg_ErCiDanJiBianJi;
+    rg_KongBaiDanJiQingXuanZe = other.rg_KongBaiDanJiQingXuanZe;
+    rg_HangGaoSheZhi = other.rg_HangGaoSheZhi;
+    rg_BiaoTouGaoSheZhi = other.rg_BiaoTouGaoSheZhi;
+    rg_ZiTiMingCheng = other.rg_ZiTiMingCheng;
+    rg_ZiTiDaXiao = other.rg_ZiTiDaXiao;
+    rg_BiaoTouZiTiMingCheng = other.rg_BiaoTouZiTiMingCheng;
+    rg_BiaoTouZiTiDaXiao = other.rg_BiaoTouZiTiDaXiao;
+    rg_BianJu = other.rg_BianJu;
+    rg_JianJu = other.rg_JianJu;
+    rg_BiaoTouXuanZeKuang = other.rg_BiaoTouXuanZeKuang;
+    rg_XianShiXuanZeKuang = other.rg_XianShiXuanZeKuang;
+    m_editor.rg_FuZhi(other.m_editor);
+    m_verticalBar.rg_FuZhi(other.m_verticalBar);
+    m_horizontalBar.rg_FuZhi(other.m_horizontalBar);
+    m_horizontalStrip.rg_FuZhi(other.m_horizontalStrip);
+    m_verticalStrip.rg_FuZhi(other.m_verticalStrip);
+    m_header.rg_FuZhi(other.m_header);
+    m_hoverTimer.rg_FuZhi(other.m_hoverTimer);
+    m_resizeTimer.rg_FuZhi(other.m_resizeTimer);
+    m_dragTimer.rg_FuZhi(other.m_dragTimer);
+    m_surface.rg_FuZhi(other.m_surface);
+    m_canvas.rg_FuZhi(other.m_canvas);
+    m_dragArmed = other.m_dragArmed;
+    m_hoverX = other.m_hoverX;
+    m_hoverY = other.m_hoverY;
+    m_hotRow = other.m_hotRow;
+    m_hotColumn = other.m_hotColumn;
+    m_dragPointerY = other.m_dragPointerY;
+    m_pressY = other.m_pressY;
+    m_dragRow = other.m_dragRow;
+    m_pressRow = other.m_pressRow;
+    m_currentDragRow = other.m_currentDragRow;
+    m_pressScreenY = other.m_pressScreenY;
+    m_lastCursorY = other.m_lastCursorY;
+    m_lastCursorX = other.m_lastCursorX;
+    rg_KongGeQieHuan = other.rg_KongGeQieHuan;
+    m_lastClickedRow = other.m_lastClickedRow;
+    m_lastClickedColumn = other.m_lastClickedColumn;
+    m_editRow = other.m_editRow;
+    m_editColumn = other.m_editColumn;
+    m_hoverRefresh = other.m_hoverRefresh;
+    m_lastPressTime = other.m_lastPressTime;
+}
+
+bool rg_OrvaneChaoLieKuang::rg_XiangDeng(const rg_OrvaneChaoLieKuang& other) const {
+    // The arrays compare by identity, which only the box itself passes;
+    // the plain members then match as well.
+    return &rg_BiaoXiangShuZu == &other.rg_BiaoXiangShuZu && Generated::rg_XiangDeng(other);
+}
+
+void rg_OrvaneChaoLieKuang::rg_BangDingShiJian() {
+    SizeChanged.Bind<&rg_OrvaneChaoLieKuang::OnSizeChanged>(this);
+    Shown.Bind<&rg_OrvaneChaoLieKuang::OnShown>(this);
+    Hidden.Bind<&rg_OrvaneChaoLieKuang::OnHidden>(this);
+    m_editor.FocusLost.Bind<&rg_OrvaneChaoLieKuang::OnEditorFocusLost>(this);
+    m_editor.KeyDown.Bind<&rg_OrvaneChaoLieKuang::OnEditorKeyDown>(this);
+    m_verticalBar.rg_WeiZhiBeiGaiBian.Bind<&rg_OrvaneChaoLieKuang::OnBarMoved>(this);
+    m_horizontalBar.rg_WeiZhiBeiGaiBian.Bind<&rg_OrvaneChaoLieKuang::OnBarMoved>(this);
+    for (CPainter* painter : {&m_horizontalStrip, &m_verticalStrip, &m_header, &m_surface, &m_canvas}) {
+        painter->LeftButtonDown.Bind<&rg_OrvaneChaoLieKuang::OnLeftDown>(this);
+        painter->LeftButtonUp.Bind<&rg_OrvaneChaoLieKuang::OnLeftUp>(this);
+        painter->LeftDoubleClick.Bind<&rg_OrvaneChaoLieKuang::OnDoubleClick>(this);
+        painter->RightButtonDown.Bind<&rg_OrvaneChaoLieKuang::OnRightDown>(this);
+        painter->MouseMoved.Bind<&rg_OrvaneChaoLieKuang::OnMouseMoved>(this);
+        painter->WheelTurned.Bind<&rg_OrvaneChaoLieKuang::OnWheel>(this);
+        painter->KeyDown.Bind<&rg_OrvaneChaoLieKuang::OnKeyDown>(this);
+    }
+    for (CTimerControl* timer : {&m_hoverTimer, &m_resizeTimer, &m_dragTimer})
+        timer->Tick.Bind<&rg_OrvaneChaoLieKuang::OnTimerTick>(this);
+}
+
+void rg_OrvaneChaoLieKuang::rg_ChuangJianZiZuJian() {
+    rg_ZuJianBuJuQi::rg_ChuangJianZiZuJian();
+    rg_BangDingShiJian();
+
+    m_editor.SetVisible(false);
+    CreateChild(m_editor, kEditorId, -494, -328, 80, 24);
+
+    m_verticalBar.SetVisible(false);
+    CreateChild(m_verticalBar, kVerticalBarId, 456, 16, 16, 320);
+    m_verticalBar.rg_ShuXiang = 1;
+    m_verticalBar.rg_GengXinChiCun();
+    m_verticalBar.rg_GengXin(0, 0, 0);
+
+    m_horizontalBar.SetVisible(false);
+    m_horizontalBar.rg_BuChang = 5;
+    CreateChild(m_horizontalBar, kHorizontalBarId, 0, 312, 400, 16);
+
+    for (CPainter* strip : {&m_horizontalStrip, &m_verticalStrip}) {
+        strip->SetVisible(false);
+        strip->SetBackgroundColor(0xFFFFFF);
+    }
+    CreateChild(m_horizontalStrip, kHorizontalStripId, 15, 303, 416, 16);
+    CreateChild(m_verticalStrip, kVerticalStripId, 439, 23, 16, 320);
+
+    for (CPainter* painter : {&m_header, &m_surface, &m_canvas}) {
+        painter->SetKeepDrawing(true);
+        painter->SetBackgroundColor(0xFFFFFF);
+        painter->SetFontText(kPainterFont);
+        painter->SetTextColor(0);
+    }
+    CreateChild(m_header, kHeaderId, 5, 5, 496, 34);
+    CreateChild(m_hoverTimer, kHoverTimerId, 408, 336, 26, 26);
+    CreateChild(m_resizeTimer, kResizeTimerId, 376, 336, 26, 26);
+    CreateChild(m_dragTimer, kDragTimerId, 344, 336, 26, 26);
+    // The surface takes the keys: a press focuses it and it wants the
+    // arrows a dialog manager would take.
+    m_surface.SetFocusOnPress(true);
+    m_surface.SetWantsAllKeys(true);
+    CreateChild(m_surface, kSurfaceId, 77, 147, 496, 264);
+    m_canvas.SetVisible(false);
+    CreateChild(m_canvas, kCanvasId, 0, 31, 496, 264);
+    // A window created later lies above those before it: the strips and
+    // the bars go back over the surface.
+    for (CWinControl* child : std::initializer_list<CWinControl*>{&m_horizontalStrip, &m_verticalStrip,
+                                                                  &m_verticalBar, &m_horizontalBar})
+        BringAboveSiblings(*child);
+}
+
+int32_t rg_OrvaneChaoLieKuang::HeaderHeight() const { return m_header.HasWindow() ? m_header.Height() : 0; }
+
+std::wstring rg_OrvaneChaoLieKuang::FullTextAt(int32_t line, int32_t position) const {
+    auto found = m_fullTexts.find(rg_Orvane_MingLingJi::rg_HeBingZhengShu(line, position));
+    return found == m_fullTexts.end() ? std::wstring() : found->second;
+}
+
+bool rg_OrvaneChaoLieKuang::IsPainter(const CBaseObject* sender) const {
+    return sender == &m_horizontalStrip || sender == &m_verticalStrip || sender == &m_header ||
+           sender == &m_surface || sender == &m_canvas;
+}
+
+int rg_OrvaneChaoLieKuang::OnSizeChanged(CBaseObject*, int, SizeChangedArgs&) {
+    const int width = ClientWidth();
+    const int height = ClientHeight();
+    if (width == 0 || height == 0) return 0;
+    m_header.Move(0, 0, width, m_header.Height());
+    const int headerHeight = m_header.Height();
+    m_canvas.Move(0, headerHeight - 1, width, height - headerHeight);
+    m_surface.Move(0, headerHeight - 1, width, height - headerHeight);
+    rg_YingYongZiTi();
+    rg_ZhongHuaBiaoTou(0, 0);
+    return 0;
+}
+
+int rg_OrvaneChaoLieKuang::OnShown(CBaseObject*, int, ShownArgs&) {
+    m_shown = 1;
+    rg_ZhongHuaBiaoTou(0, 0);
+    return 0;
+}
+
+int rg_OrvaneChaoLieKuang::OnHidden(CBaseObject*, int, HiddenArgs&) {
+    m_shown = 0;
+    return 0;
+}
+
+void rg_OrvaneChaoLieKuang::RequestRowPainting(int32_t row, int32_t column, int32_t updateBars, int32_t changedOnly,
+                                               int32_t onlyThisRow) {
+    rg_ZhongHuaBiaoXiang(row, column, updateBars, changedOnly, onlyThisRow, 0);
+}
+
+void rg_OrvaneChaoLieKuang::ColumnsChanged() { rg_ZhongHuaBiaoTou(0, 0); }
+
+void rg_OrvaneChaoLieKuang::PicturesChanged() { rg_YingYongZiTi(); }
+
+int32_t rg_OrvaneChaoLieKuang::rg_QuXianXingXuanZhongXiang() { return SelectedRow(rg_QuBiaoXiangShu()); }
+
+void rg_OrvaneChaoLieKuang::ScrollIntoView(int32_t row) {
+    if (!IsRow(row)) return;
+    rg_DingHang = ListBoxGeometry::TopShowing(row, rg_DingHang, m_visibleRows, m_horizontalShown != 0);
+}
+
+void rg_OrvaneChaoLieKuang::SyncVerticalBar(int32_t row) {
+    DispatchPendingMessages();
+    rg_GengXinGunDongTiao();
+    if (m_verticalShown && m_verticalBar.rg_WeiZhi != rg_DingHang + 1)
+        m_verticalBar.rg_ZhiWeiZhi(rg_DingHang + 1);
+    else
+        rg_ZhongHuaBiaoXiang(row, -1, 1);
+}
+
+void rg_OrvaneChaoLieKuang::rg_ZhiXianXingXuanZhongXiang(int32_t row) {
+    SelectOnly(row, rg_QuBiaoXiangShu());
+    ScrollIntoView(row);
+    SyncVerticalBar(row);
+    rg_ChuFaXuanZeGaiBian(rg_DangQianHang, kSelectedByProgram);
+}
+
+void rg_OrvaneChaoLieKuang::rg_BaoZhengKeJian(int32_t row, int32_t column) {
+    if (IsRow(row)) ScrollIntoView(row);
+    DispatchPendingMessages();
+    if (IsColumn(column)) {
+        if (column < m_firstColumn) {
+            m_firstColumn = column;
+        } else if (!m_laidOutColumns.empty() && m_laidOutColumns.back() < column) {
+            m_firstColumn += column - m_laidOutColumns.back();
+        }
+        const int32_t shown = ListBoxGeometry::ShownColumnsUpTo(rg_LieShuZu, m_firstColumn);
+        if (m_horizontalShown && shown * ListBoxGeometry::kHorizontalStep != m_horizontalBar.rg_WeiZhi + 4)
+            m_horizontalBar.rg_ZhiWeiZhi(shown * ListBoxGeometry::kHorizontalStep - 4);
+        else
+            rg_ZhongHuaBiaoTou(0, 0);
+        // Keeps the vertical bar at the new top too, or the next wheel turn
+        // would start from where the bar still stood.
+        if (m_verticalShown && m_verticalBar.rg_WeiZhi != rg_DingHang + 1) m_verticalBar.rg_ZhiWeiZhi(rg_DingHang + 1);
+        return;
+    }
+    rg_GengXinGunDongTiao();
+    if (m_verticalShown && m_verticalBar.rg_WeiZhi != rg_DingHang + 1)
+        m_verticalBar.rg_ZhiWeiZhi(rg_DingHang + 1);
+    else
+        rg_ZhongHuaBiaoXiang(row, -1, 1);
+}
+
+int32_t rg_OrvaneChaoLieKuang::rg_ChuFaXuanZeGaiBian(int32_t row, int32_t how) {
+    return rg_XuanZeBeiGaiBian.Raise(this, SelectionChangedArgs{row, how});
+}
+
+}  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian

@@ -1,0 +1,66 @@
+#include "lists/listbox/ListPictures.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "components/BitmapOps.h"
+#include "services/WindowHelpers.h"
+
+namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
+
+int32_t ListPictures::Add(const CByteBuffer* bytes, const CPicture* picture) {
+    int32_t index;
+    if (!IsOmitted(picture))
+        index = pictures.Add(*picture);
+    else if (!IsOmitted(bytes))
+        index = pictures.Add(CPicture::FromBytes(bytes->Data(), bytes->Size()));
+    else
+        index = pictures.Add(OwnIcon());
+    const CPicture* added = pictures.At(index);
+    size = added && !added->IsEmpty() ? std::max(added->Width(), added->Height()) : 0;
+    integers.push_back(kPictureInteger);
+    if (size == 0) {
+        pictures.Clear();
+        integers.clear();
+        return -1;
+    }
+    return index;
+}
+
+const CPicture* ListPictures::At(int32_t index) const {
+    const CPicture* picture = pictures.At(index);
+    return picture && !picture->IsEmpty() ? picture : nullptr;
+}
+
+CPicture ListPictures::OwnIcon() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    HICON icon = rg_Orvane_MingLingJi::rg_QuWenJianTuBiao(path, 0);
+    if (!icon) return {};
+    int width = 32;
+    int height = 32;
+    ICONINFO info{};
+    if (GetIconInfo(icon, &info)) {
+        BITMAP bitmap{};
+        if (info.hbmColor && GetObjectW(info.hbmColor, sizeof bitmap, &bitmap)) {
+            width = bitmap.bmWidth;
+            height = bitmap.bmHeight;
+        }
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+    }
+    CPicture picture;
+    {
+        rg_Orvane_MingLingJi::rg_OrvaneWeiTuCaoZuoLei bitmaps;
+        if (bitmaps.rg_TuBiaoZhuanWeiTu(icon, width, height)) {
+            const CByteBuffer bmp = bitmaps.rg_QuWeiTuWenJianShuJu();
+            picture = CPicture::FromBytes(bmp.Data(), bmp.Size());
+        }
+    }
+    DestroyIcon(icon);
+    return picture;
+}
+
+}  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian

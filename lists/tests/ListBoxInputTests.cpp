@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lists/tests/ListTestHost.h"
+
+using namespace listtest;
+using testsupport::PumpPending;
+using testsupport::PumpUntil;
+using testsupport::RunUnix;
+using testsupport::XdoClick;
+using testsupport::XdoKey;
+using testsupport::XdoMove;
+using testsupport::XdoWheel;
+
+namespace {
+
+// Real pointer and key input through xdotool on a box set up as the main
+// window's program list.
+class ListInput : public ListWindowTest {
+protected:
+    void SetUp() override {
+        Open();
+        AddMainWindowColumns(List());
+        const CByteBuffer bmp = TestBmpBytes(24, 24, 0x3366CC);
+        ASSERT_EQ(List().rg_JiaRuTuPian(&bmp), 0);
+        AddRows(30);
+        recorder.BindAll(List());
+        PumpPending();
+    }
+    void TearDown() override {
+        RunUnix(L"xdotool keyup ctrl keyup shift mouseup 1");
+        ListWindowTest::TearDown();
+    }
+    // A plain left click in the middle of a line's text, with the pointer
+    // moved there first so the hover test has seen the cell.
+    void ClickLine(int line, int x = 200) {
+        const POINT p = OnLine(line, x);
+        const size_t before = recorder.events.size();
+        // Two moves: the first after a press only ends the drag it armed.
+        ASSERT_TRUE(XdoMove(p.x + 3, p.y));
+        ASSERT_TRUE(XdoMove(p.x, p.y));
+        ASSERT_TRUE(PumpUntil([&] { return List().HotRow() == List().rg_DingHang + line; }, 3000));
+        ASSERT_TRUE(XdoClick(p.x, p.y));
+        ASSERT_TRUE(PumpUntil([&] { return recorder.events.size() > before && recorder.Count("selection") > 0; }, 3000));
+    }
+    // Holds a modifier while clicking: the box asks the key state itself.
+    void ClickLineHolding(const wchar_t* key, int line) {
+        const int vk = std::wstring(key) == L"ctrl" ? VK_CONTROL : VK_SHIFT;
+        ASSERT_EQ(RunUnix(std::wstring(L"xdotool keydown ") + key), 0);
+        ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) != 0; }, 3000));
+        const int selections = recorder.Count("selection");
+        const POINT p = OnLine(line, 200);
+        ASSERT_TRUE(XdoMove(p.x, p.y));
+        ASSERT_TRUE(XdoClick(p.x, p.y));
+        ASSERT_TRUE(recorder.WaitFor("selection", selections + 1));
+        ASSERT_EQ(RunUnix(std::wstring(L"xdotool keyup ") + key), 0);
+        ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) == 0; }, 3000));
+    }
+    ListRecorder recorder;
+};
+
+TEST_F(ListInput, ClicksWithCtrlAndShiftSelect) {
+    ClickLine(3);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{3}));
+    ASSERT_NE(recorder.Last("selection"), nullptr);
+    EXPECT_EQ(recorder.Last("selection")->args, (std::vector<int>{3, kSelectedByLeftButton}));
+    ClickLineHolding(L"shift", 6);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{3, 4, 5, 6}));
+    ClickLineHolding(L"ctrl", 4);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{3, 5, 6}));
+    ClickLine(1);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{1}));
+    EXPECT_EQ(List().rg_QuXianXingXuanZhongXiang(), 1);
+    // The event comes after the selection changed.
+    ASSERT_FALSE(recorder.selectionsSeen.empty());
+    EXPECT_EQ(recorder.selectionsSeen.back(), (CIntArray{1}));
+}
+
+TEST_F(ListInput, AnEmptyClickClearsTheSelection) {
+    List().rg_ShanChuBiaoXiang(29);
+    while (List().rg_QuBiaoXiangShu() > 2) List().rg_ShanChuBiaoXiang(List().rg_QuBiaoXiangShu() - 1);
+    ClickLine(1);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{1}));
+    const POINT below = OnLine(5, 200);
+    const int selections = recorder.Count("selection");
+    ASSERT_TRUE(XdoClick(below.x, below.y));
+    ASSERT_TRUE(recorder.WaitFor("selection", selections + 1));
+    EXPECT_TRUE(List().rg_XuanZhongLieBiao.empty());
+    EXPECT_EQ(recorder.Last("selection")->args, (std::vector<int>{-1, kSelectedByLeftButton}));
+}
+
+TEST_F(ListInput, ARowsCheckBoxTogglesWithoutSelecting) {
+    ClickLine(2);
+    const POINT box = OnSurface(5 + 7, 4 * List().Pitch() + List().Pitch() / 2);
+    ASSERT_TRUE(XdoMove(box.x, box.y));
+    ASSERT_TRUE(XdoClick(box.x, box.y));
+    ASSERT_TRUE(recorder.WaitFor("checkBox"));
+    EXPECT_EQ(recorder.Last("checkBox")->args, (std::vector<int>{4, 0}));
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(4), 0);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{2}));
+    // A right press on the same place selects the row.
+    const int selections = recorder.Count("selection");
+    ASSERT_TRUE(XdoClick(box.x, box.y, 3));
+    ASSERT_TRUE(recorder.WaitFor("selection", selections + 1));
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{4}));
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(4), 0);
+}
+
+TEST_F(ListInput, TheHeaderCheckBoxTicksEveryRowAndCtrlFlipsEach) {
+    List().rg_ZhiJianChaZhuangTai(1, 0, 0);
+    const int h = List().HeaderHeight();
+    const POINT box = OnHeader(5 + 7, (h - 15) / 2 + 1 + 7);
+    ASSERT_TRUE(XdoMove(box.x, box.y));
+    ASSERT_TRUE(XdoClick(box.x, box.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_BiaoTouJianChaZhuangTai == 1; }, 3000));
+    for (int row = 0; row < 30; ++row) ASSERT_EQ(List().rg_QuJianChaZhuangTai(row), 1) << row;
+    // A second press nearby would be a double-click, which is no press.
+    ASSERT_TRUE(XdoClick(box.x + 6, box.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_BiaoTouJianChaZhuangTai == 0; }, 3000));
+    for (int row = 0; row < 30; ++row) ASSERT_EQ(List().rg_QuJianChaZhuangTai(row), 0) << row;
+
+    List().rg_ZhiJianChaZhuangTai(2, 1, 0);
+    ASSERT_EQ(RunUnix(L"xdotool keydown ctrl"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, 3000));
+    ASSERT_TRUE(XdoClick(box.x - 5, box.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_QuJianChaZhuangTai(0) == 1; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool keyup ctrl"), 0);
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(2), 0);
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(29), 1);
+    EXPECT_EQ(List().rg_BiaoTouJianChaZhuangTai, 0);
+    // No header click is reported for the box.
+    EXPECT_EQ(recorder.Count("header"), 0);
+}
+
+TEST_F(ListInput, AHeaderClickNamesTheColumn) {
+    const POINT cell = OnHeader(550, 10);
+    ASSERT_TRUE(XdoMove(cell.x, cell.y));
+    ASSERT_TRUE(XdoMove(cell.x + 1, cell.y));
+    // The cell under the pointer turns the hot colour; the others stay.
+    const PainterSurface& header = List().HeaderPainter().Surface();
+    ASSERT_TRUE(PumpUntil([&] { return header.PixelAt(550, 3) == COLORREF{0xEEF5FF}; }, 3000));
+    EXPECT_EQ(header.PixelAt(200, 3), COLORREF{0xDBEAEB});
+    ASSERT_TRUE(XdoClick(cell.x + 1, cell.y));
+    ASSERT_TRUE(recorder.WaitFor("header"));
+    EXPECT_EQ(recorder.Last("header")->args, (std::vector<int>{1}));
+    ASSERT_TRUE(XdoClick(cell.x + 1, cell.y, 3));
+    ASSERT_TRUE(recorder.WaitFor("headerRight"));
+    EXPECT_EQ(recorder.Last("headerRight")->args, (std::vector<int>{1}));
+}
+
+TEST_F(ListInput, ARightPressSelectsThenReportsTheCell) {
+    recorder.rightClickResult = 1;
+    const POINT p = OnLine(5, 550);
+    ASSERT_TRUE(XdoMove(p.x, p.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().HotRow() == 5; }, 3000));
+    ASSERT_TRUE(XdoClick(p.x, p.y, 3));
+    ASSERT_TRUE(recorder.WaitFor("rowRight"));
+    EXPECT_EQ(recorder.Last("rowRight")->args, (std::vector<int>{5, 1}));
+    EXPECT_EQ(recorder.Last("selection")->args, (std::vector<int>{5, kSelectedByRightButton}));
+    const std::vector<std::string> expected = {"selection", "rowRight"};
+    EXPECT_EQ(recorder.Names(), expected);
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{5}));
+}
+
+TEST_F(ListInput, ADoubleClickReportsTheCell) {
+    const POINT p = OnLine(2, 750);
+    ASSERT_TRUE(XdoMove(p.x, p.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().HotRow() == 2; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool click --repeat 2 --delay 50 1"), 0);
+    ASSERT_TRUE(recorder.WaitFor("doubleClick"));
+    EXPECT_EQ(recorder.Last("doubleClick")->args, (std::vector<int>{2, 2}));
+}
+
+TEST_F(ListInput, F2TypingAndEnterFinishTheEditOnce) {
+    ClickLine(3, 550);
+    ASSERT_TRUE(PumpUntil([&] { return List().Surface().HasFocus(); }, 3000));
+    ASSERT_TRUE(XdoKey(L"F2"));
+    ASSERT_TRUE(PumpUntil([&] { return List().Editing() && List().Editor().HasFocus(); }, 3000));
+    ASSERT_NE(recorder.Last("editStarting"), nullptr);
+    EXPECT_EQ(recorder.Last("editStarting")->args, (std::vector<int>{3, 1, kEditByF2}));
+    EXPECT_EQ(List().Editor().Text(), L"-arg 3");
+    ASSERT_EQ(RunUnix(L"xdotool type --delay 20 --clearmodifiers new"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return List().Editor().Text() == L"new"; }, 3000));
+    ASSERT_TRUE(XdoKey(L"Return"));
+    ASSERT_TRUE(recorder.WaitFor("editFinished"));
+    // Moving the focus on cannot close it a second time.
+    List().Surface().SetFocus();
+    PumpPending();
+    EXPECT_EQ(recorder.Count("editFinished"), 1);
+    EXPECT_EQ(recorder.Last("editFinished")->args, (std::vector<int>{3, 1}));
+    EXPECT_EQ(recorder.Last("editFinished")->texts, (std::vector<std::wstring>{L"-arg 3", L"new"}));
+    EXPECT_EQ(List().rg_QuBiaoXiangWenBen(3, 1), L"new");
+    EXPECT_FALSE(List().Editing());
+    EXPECT_FALSE(IsWindowVisible(List().Editor().Hwnd()));
+}
+
+TEST_F(ListInput, TheWheelScrollsOneLineANotch) {
+    const POINT p = OnLine(2, 200);
+    ASSERT_TRUE(XdoWheel(p.x, p.y, false, 1));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_DingHang == 1; }, 3000));
+    ASSERT_TRUE(XdoWheel(p.x, p.y, false, 2));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_DingHang == 3; }, 3000));
+    ASSERT_TRUE(XdoWheel(p.x, p.y, true, 5));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_DingHang == 0; }, 3000));
+    EXPECT_EQ(List().VerticalBar().rg_WeiZhi, 1);
+}
+
+TEST_F(ListInput, DraggingAColumnEdgeResizesIt) {
+    // The edge between columns 0 and 1 lies at x 400 of the header.
+    const POINT edge = OnHeader(398, 10);
+    ASSERT_TRUE(XdoMove(edge.x - 30, edge.y));
+    ASSERT_TRUE(XdoMove(edge.x, edge.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == 0; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(XdoMove(edge.x + 60, edge.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[0].rg_KuanDu == 460; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return List().LaidOutRightEdges()[0] == 460; }, 3000));
+    // Dragging left past its start hides it.
+    ASSERT_TRUE(XdoMove(edge.x + 60, edge.y + 1));
+    ASSERT_TRUE(XdoMove(edge.x + 58, edge.y + 1));
+    ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == 0; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    // The screen's left edge lies well left of the column's start.
+    ASSERT_LT(edge.x - 398, 460);
+    ASSERT_TRUE(XdoMove(1, edge.y + 1));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[0].rg_KuanDu == 0; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+}
+
+TEST_F(ListInput, DraggingOverRowsSelectsTheRange) {
+    const POINT from = OnLine(2, 200);
+    const POINT to = OnLine(5, 200);
+    ASSERT_TRUE(XdoMove(from.x, from.y));
+    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(recorder.WaitFor("selection"));
+    ASSERT_TRUE(XdoMove(from.x, from.y + 5));
+    ASSERT_TRUE(XdoMove(to.x, to.y));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_XuanZhongLieBiao == CIntArray{2, 3, 4, 5}; }, 3000));
+    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+}
+
+TEST_F(ListInput, KeysMoveTheSelectionAndCtrlASelectsAll) {
+    ClickLine(0);
+    ASSERT_TRUE(PumpUntil([&] { return List().Surface().HasFocus(); }, 3000));
+    ASSERT_TRUE(XdoKey(L"Up"));
+    ASSERT_TRUE(recorder.WaitFor("key"));
+    EXPECT_EQ(recorder.Last("key")->args, (std::vector<int>{VK_UP, 0}));
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{0}));
+    const int selections = recorder.Count("selection");
+    ASSERT_TRUE(XdoKey(L"Down Down"));
+    ASSERT_TRUE(recorder.WaitFor("selection", selections + 2));
+    EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{2}));
+    EXPECT_EQ(recorder.Last("selection")->args, (std::vector<int>{2, kSelectedByKey}));
+    ASSERT_TRUE(XdoKey(L"ctrl+a"));
+    ASSERT_TRUE(PumpUntil([&] { return List().rg_XuanZhongLieBiao.size() == 30; }, 3000));
+    EXPECT_EQ(recorder.Last("key")->args, (std::vector<int>{'A', kModifierCtrl}));
+    EXPECT_EQ(recorder.Count("selection"), selections + 2);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The background indexes that are ready for one layout of the node buffer,
+// taken once at the start of a node operation: each is either a complete
+// index built for exactly that layout or absent.
+#pragma once
+
+#include <memory>
+
+#include "lists/tree/TreeIndexJobs.h"
+
+struct TreeIndexView {
+    std::shared_ptr<const TreeIndex> offsets;
+    std::shared_ptr<const TreeIndex> subtreeEnds;
+    std::shared_ptr<const TreeIndex> parents;
+    std::shared_ptr<const TreeIndex> siblings;
+
+    static TreeIndexView For(const TreeIndexJobs& jobs, const TreeLayoutKey& key) {
+        return {jobs.Ready(kTreeOffsetJob, key), jobs.Ready(kTreeSubtreeEndJob, key),
+                jobs.Ready(kTreeParentJob, key), jobs.Ready(kTreeSiblingJob, key)};
+    }
+};
