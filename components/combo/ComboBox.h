@@ -45,12 +45,6 @@ private:
     std::unique_ptr<rg_OrvaneGunDongTiao1> m_bar;
 };
 
-// Colour mode's chooser, supplied by the colour chooser: runs modally over
-// `owner` starting at `initial` and gives the chosen colour, or -1 when
-// cancelled. While none is installed, choosing item 0 counts as a cancel.
-using ComboColourChooser = int32_t (*)(HWND owner, int32_t initial);
-ComboColourChooser SetComboColourChooser(ComboColourChooser chooser);
-
 class rg_OrvaneZuGeKuang1 : public Generated<rg_OrvaneZuGeKuang1, rg_ZuJianBuJuQi> {
 public:
     static constexpr char kClassName[] = "rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneZuGeKuang1";

@@ -3,6 +3,7 @@
 // modes' hints.
 #include "components/combo/ComboBox.h"
 
+#include "components/colour/ColourChooser.h"
 #include "components/combo/ComboDateTime.h"
 #include "components/combo/ComboUrlMode.h"
 #include "platform/app/WinWait.h"
@@ -20,11 +21,6 @@ constexpr uint32_t kSwatchBorderColor = 0x999999;
 constexpr int32_t kLastColour = -2;
 constexpr int32_t kWhiteValue = -1;
 
-ComboColourChooser& InstalledChooser() {
-    static ComboColourChooser chooser = nullptr;
-    return chooser;
-}
-
 int32_t CurrentLocalYear() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
@@ -32,12 +28,6 @@ int32_t CurrentLocalYear() {
 }
 
 }  // namespace
-
-ComboColourChooser SetComboColourChooser(ComboColourChooser chooser) {
-    ComboColourChooser previous = InstalledChooser();
-    InstalledChooser() = chooser;
-    return previous;
-}
 
 void rg_OrvaneZuGeKuang1::rg_ZhiTiShiWenBen(const std::wstring& text) {
     rg_TiShiWenBen = text;
@@ -69,15 +59,17 @@ void rg_OrvaneZuGeKuang1::OpenSelectedAddress() {
 
 void rg_OrvaneZuGeKuang1::ColourModePick() {
     if (rg_XianXingXuanZhongXiang == 0) {
-        ComboColourChooser chooser = InstalledChooser();
-        const int32_t chosen = chooser ? chooser(Hwnd(), rg_ShangCiYanSe) : -1;
+        // A chooser of its own, gone again before the colour is applied.
+        const int32_t chosen = rg_OrvaneYanSeXuanZeChuangKouLei().rg_TanChuXuanZe(Hwnd(), rg_ShangCiYanSe);
         if (chosen == -1) {
             rg_ZhiYanSeZhi(rg_ShangCiYanSe);
             return;
         }
         rg_ZhiYanSeZhi(chosen);
     } else if (IsItemIndex(rg_XiangMuShuZu, rg_XianXingXuanZhongXiang)) {
-        rg_ShangCiYanSe = rg_XiangMuShuZu[rg_XianXingXuanZhongXiang].rg_ShuZhi;
+        // An item standing for the last colour leaves the last colour as it is.
+        const int32_t value = rg_XiangMuShuZu[rg_XianXingXuanZhongXiang].rg_ShuZhi;
+        if (value != kLastColour) rg_ShangCiYanSe = value;
     }
     DispatchPendingMessages();
     rg_XuanZhongXiangBeiGaiBian.Raise(this);
@@ -104,9 +96,11 @@ void rg_OrvaneZuGeKuang1::DrawColourSwatch(const rg_OrvaneXiangMu& item, int32_t
     rg_HouTaiHuaBan.SetPenColor(kSwatchBorderColor);
     rg_HouTaiHuaBan.SetBrushColor(fill);
     rg_HouTaiHuaBan.Rectangle(left, top, right, bottom);
+    // 0.299 red + 0.587 green + 0.114 blue against 128, in thousandths, so
+    // the grey 0x808080 lands on 128 exactly (in double it falls just short).
     const COLORREF shown = ResolveColor(fill);
-    const double luminance = 0.299 * GetRValue(shown) + 0.587 * GetGValue(shown) + 0.114 * GetBValue(shown);
-    rg_HouTaiHuaBan.SetTextColor(luminance >= 128 ? 0x000000 : 0xFFFFFF);
+    const int luminance = 299 * GetRValue(shown) + 587 * GetGValue(shown) + 114 * GetBValue(shown);
+    rg_HouTaiHuaBan.SetTextColor(luminance >= 128000 ? 0x000000 : 0xFFFFFF);
     rg_HouTaiHuaBan.DrawText(rg_HuiZhiX + rg_DPISuoFang(3), y, item.rg_WenBen);
 }
 

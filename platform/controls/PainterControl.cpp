@@ -6,6 +6,7 @@ struct CPainter::State {
     PainterSurface surface;
     bool keepDrawing = false;
     bool redrawSuspended = false;
+    bool hiddenWhenSuspended = false;
     HCURSOR cursor = nullptr;  // a shared system cursor, never destroyed
     bool focusOnPress = false;
     bool wantsAllKeys = false;
@@ -116,13 +117,22 @@ bool CPainter::CopyTo(CPainter& target, int x, int y) {
 
 void CPainter::SuspendRedraw() {
     m_painter->redrawSuspended = true;
-    if (HasWindow()) SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
+    if (!HasWindow()) return;
+    m_painter->hiddenWhenSuspended = (GetWindowLongW(Hwnd(), GWL_STYLE) & WS_VISIBLE) == 0;
+    SendMessageW(Hwnd(), WM_SETREDRAW, FALSE, 0);
 }
 
 void CPainter::ResumeRedraw() {
     m_painter->redrawSuspended = false;
     if (!HasWindow()) return;
     SendMessageW(Hwnd(), WM_SETREDRAW, TRUE, 0);
+    // The default handling of WM_SETREDRAW sets the visible style: a hidden
+    // painter stays hidden.
+    if (m_painter->hiddenWhenSuspended) {
+        m_painter->hiddenWhenSuspended = false;
+        SetWindowLongW(Hwnd(), GWL_STYLE, GetWindowLongW(Hwnd(), GWL_STYLE) & ~WS_VISIBLE);
+        return;
+    }
     RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

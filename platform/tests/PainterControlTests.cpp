@@ -150,6 +150,22 @@ TEST_F(PainterControlTest, SuspendedRedrawShowsNothingUntilResumed) {
     EXPECT_TRUE(PumpUntil([&] { return ScreenShows(surface, 20, 20, 0x0000FF); }, 3000));
 }
 
+// WM_SETREDRAW's default handling turns the visible style on; a hidden
+// painter must not appear when its redraw resumes.
+TEST_F(PainterControlTest, AHiddenPainterStaysHiddenWhenItsRedrawResumes) {
+    CPainter& hidden = host.canvas;
+    ASSERT_FALSE(IsWindowVisible(hidden.Hwnd()));
+    hidden.SuspendRedraw();
+    hidden.Move(0, 0, 200, 100);
+    hidden.ResumeRedraw();
+    EXPECT_FALSE(GetWindowLongW(hidden.Hwnd(), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(hidden.Visible());
+    // A shown one is still shown afterwards.
+    host.surface.SuspendRedraw();
+    host.surface.ResumeRedraw();
+    EXPECT_TRUE(IsWindowVisible(host.surface.Hwnd()));
+}
+
 TEST_F(PainterControlTest, BitmapsBlendOrCopyOnThePainter) {
     PixelBuffer clear{8, 8, std::vector<uint32_t>(64, 0x00FF0000)};
     UniqueBitmap bitmap = BitmapFromPixels(clear);
