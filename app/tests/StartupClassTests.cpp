@@ -79,8 +79,10 @@ TEST(MainWindow, CopiesShareTheNativeWindowWithoutOwningItAlone) {
         rg_ZhuChuangKouLei copy(window);
         EXPECT_EQ(copy.rg_ZiDongJianKong, 1);
         EXPECT_EQ(copy.Hwnd(), native);
-        EXPECT_TRUE(copy.rg_ShiFouXiangDeng(window));
-        copy.rg_ZiDongJianKong = 0;
+        // The children are shared the same way; each component is equal
+        // only to itself, so a copy is never equal to its original.
+        EXPECT_EQ(copy.rg_ChengXuLieBiao.Hwnd(), window.rg_ChengXuLieBiao.Hwnd());
+        EXPECT_NE(copy.rg_ChengXuLieBiao.Hwnd(), nullptr);
         EXPECT_FALSE(copy.rg_ShiFouXiangDeng(window));
     }
     EXPECT_TRUE(IsWindow(native)) << "the original still holds the window";
@@ -109,7 +111,10 @@ TEST(StartMethod, BindsSetsTheTextsAndShowsTheMainWindow) {
     EXPECT_FALSE(IsZoomed(window));
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
-    EXPECT_EQ(std::wstring(title), kMainWindowCaption);
+    // The banner put the version into the caption's marker.
+    std::wstring expected = kMainWindowCaption;
+    expected.replace(expected.find(L"[版本名称]"), 6, L"1.3.0.0");
+    EXPECT_EQ(std::wstring(title), expected);
 
     RECT client{};
     ASSERT_TRUE(GetClientRect(window, &client));

@@ -14,8 +14,9 @@ using namespace testsupport;
 
 namespace {
 
+// The banner has put the version into the caption's marker "[版本名称]".
 constexpr wchar_t kMainTitle[] =
-    L"Orvane·Kestrum v[版本名称] - 可以拖放exe文件到程序路径框，或者直接拖到列表，列表中exe双击运行，右击打开目录";
+    L"Orvane·Kestrum v1.3.0.0 - 可以拖放exe文件到程序路径框，或者直接拖到列表，列表中exe双击运行，右击打开目录";
 constexpr DWORD kStartTimeoutMs = 30000;
 
 std::string Narrow(const std::wstring& text) {
@@ -89,9 +90,10 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_EQ(GetParent(window), nullptr);
     EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION);
 
-    // What the window drew, kept as an artifact: its client area in the
-    // button-face colour of its class, and the caption bar of the active
-    // window between the title text and the caption buttons.
+    // What the window drew, kept as an artifact: the margins around its
+    // children in the button-face colour, the empty program list white, and
+    // the caption bar of the active window between the title text and the
+    // caption buttons.
     RECT frame{};
     GetWindowRect(window, &frame);
     POINT clientOrigin{0, 0};
@@ -104,13 +106,14 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_TRUE(PumpUntil([&] {
         shot = CaptureScreenRect(frame);
         return shot.width == frame.right - frame.left && shot.height == frame.bottom - frame.top &&
-            shot.At(left + client.right / 2, top + client.bottom / 2) == face;
-    }, kStartTimeoutMs)) << "the client area was never painted";
+            shot.At(left + client.right / 2, top + client.bottom * 2 / 3) == 0xFFFFFFu;
+    }, kStartTimeoutMs)) << "the program list was never painted";
     ASSERT_TRUE(SavePng(shot, ArtifactPath(L"kestrum-start.png")));
     ASSERT_EQ(shot.width, frame.right - frame.left);
     ASSERT_EQ(shot.height, frame.bottom - frame.top);
-    const POINT clientPoints[] = {{1, 1}, {client.right - 2, 1}, {1, client.bottom - 2},
-        {client.right - 2, client.bottom - 2}, {client.right / 3, client.bottom * 2 / 3}};
+    const int belowBanner = MulDiv(94, dpi, 96);  // between the banner and the section label
+    const POINT clientPoints[] = {{1, belowBanner}, {client.right - 2, belowBanner}, {1, client.bottom - 2},
+        {client.right - 2, client.bottom - 2}, {2, client.bottom / 2}};
     for (const POINT& point : clientPoints) {
         EXPECT_EQ(shot.At(left + point.x, top + point.y), face) << "client point " << point.x << "," << point.y;
     }

@@ -1,0 +1,129 @@
+// Monitoring: the start/stop click and the once-a-second tick that starts
+// every ticked program that is missing, at once or after its wait.
+#include "app/MainWindow.h"
+
+#include <set>
+
+#include "platform/system/Seams.h"
+#include "services/DurationText.h"
+#include "services/Launcher.h"
+#include "services/PathExists.h"
+#include "services/ProcessList.h"
+
+using namespace rg_Orvane_MingLingJi;
+
+namespace {
+
+constexpr wchar_t kStartCaption[] = L"开始监控";
+constexpr wchar_t kStopCaption[] = L"停止监控";
+constexpr wchar_t kRunning[] = L"运行中";
+constexpr wchar_t kNotRunning[] = L"未运行";
+constexpr wchar_t kReady[] = L"准备运行..";
+constexpr wchar_t kWaitSuffix[] = L" 后运行..";
+constexpr wchar_t kStopped[] = L"已停止监控";
+constexpr int kTickMs = 1000;
+
+// Paths as the file system compares them: ordinal, letter case ignored. The
+// list's own paths stay exact everywhere else.
+std::wstring FoldCase(const std::wstring& path) {
+    if (path.empty()) return path;
+    std::wstring folded(path.size(), L'\0');
+    const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, path.c_str(),
+                                     static_cast<int>(path.size()), folded.data(), static_cast<int>(folded.size()),
+                                     nullptr, nullptr, 0);
+    if (length <= 0) return path;
+    folded.resize(static_cast<size_t>(length));
+    return folded;
+}
+
+// Due ticks are kept on the 32-bit tick count; the time left is their
+// difference as a signed 32-bit value, so the count's wrap after 49.7 days
+// changes nothing.
+int64_t TicksLeft(int64_t due, DWORD now) {
+    return static_cast<int32_t>(static_cast<uint32_t>(due) - static_cast<uint32_t>(now));
+}
+
+}  // namespace
+
+int64_t rg_ZhuChuangKouLei::ChosenDelay() {
+    const int32_t index = rg_YanChiZuHeKuang.rg_XianXingXuanZhongXiang;
+    const int32_t count = rg_YanChiZuHeKuang.rg_XiangMuShuZu.Count();
+    const bool valid = index >= 0 && index < count;
+    if (valid && index == 0) return 0;
+    static constexpr int64_t kWaits[] = {2000, 5000, 10000};
+    int32_t position = (valid ? index : -1) - 1;
+    if (position < 0) position = 0;
+    if (position > 2) position = 2;
+    return kWaits[position];
+}
+
+void rg_ZhuChuangKouLei::StartOrStopMonitoring() {
+    if (rg_JianKongAnNiu.Caption() == kStartCaption) {
+        rg_DaiYunXingBiao.clear();
+        rg_JianKongAnNiu.rg_ZhiBiaoTi(kStopCaption);
+        rg_TingZhiBiaoJi = 0;
+        rg_JianKongShiZhong.SetInterval(kTickMs);
+    } else {
+        rg_TingZhiBiaoJi = 1;
+    }
+    rg_ZaiRuBaoCunPeiZhi(1, 1);
+}
+
+int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, TimerTickArgs&) {
+    if (sender != &rg_JianKongShiZhong) return 0;
+    rg_JianKongShiZhong.SetInterval(0);
+    ListBox& list = rg_ChengXuLieBiao;
+
+    if (rg_TingZhiBiaoJi != 0) {
+        rg_JianKongAnNiu.rg_ZhiBiaoTi(kStartCaption);
+        for (int32_t row = 0; row < list.rg_QuBiaoXiangShu(); ++row) list.rg_ZhiBiaoXiangWenBen(row, 2, kStopped);
+        return 0;
+    }
+
+    CTextArray running;
+    rg_QuJinChengLuJingLieBiao(running);
+    std::set<std::wstring> runningPaths;
+    for (const std::wstring& path : running) runningPaths.insert(FoldCase(path));
+    if (!HasWindow()) return 0;
+
+    // The row count is read again for every row: a message box shown while a
+    // start fails lets the user change the list meanwhile.
+    for (int32_t row = 0; row < list.rg_QuBiaoXiangShu(); ++row) {
+        bool launch = false;
+        const std::wstring path = list.rg_QuBiaoXiangWenBen(row, 3);
+        std::wstring arguments;
+        std::wstring state;
+        if (list.rg_QuJianChaZhuangTai(row) == 1) {
+            arguments = list.rg_QuBiaoXiangWenBen(row, 1);
+            state = runningPaths.count(FoldCase(path)) ? kRunning : kNotRunning;
+        }
+        if (state != kNotRunning) rg_DaiYunXingBiao.erase(path);
+        if (state == kNotRunning) {
+            if (!PathExists(path)) {
+                // A start could only fail, with a message every second: wait
+                // for the program to be there (a late drive), then its wait.
+                rg_DaiYunXingBiao.erase(path);
+            } else if (ChosenDelay() == 0) {
+                launch = true;
+            } else {
+                auto pending = rg_DaiYunXingBiao.find(path);
+                if (pending == rg_DaiYunXingBiao.end())
+                    pending = rg_DaiYunXingBiao.emplace(path, static_cast<uint32_t>(Seams().GetTickCount() +
+                                                                                   static_cast<DWORD>(ChosenDelay())))
+                                  .first;
+                const int64_t due = pending->second;
+                if (TicksLeft(due, Seams().GetTickCount()) > 0) {
+                    state = rg_ShiChangZhuanWenBen(TicksLeft(due, Seams().GetTickCount()), 1, 1) + kWaitSuffix;
+                } else {
+                    state = kReady;
+                    rg_DaiYunXingBiao.erase(pending);
+                    launch = true;
+                }
+            }
+        }
+        if (list.rg_QuBiaoXiangWenBen(row, 2) != state) list.rg_ZhiBiaoXiangWenBen(row, 2, state);
+        if (launch) rg_DaKaiDiZhi(path, arguments);
+    }
+    rg_JianKongShiZhong.SetInterval(kTickMs);
+    return 0;
+}
