@@ -51,9 +51,9 @@ int rg_ZhuChuangKouLei::rg_AnNiuBeiDanJi(CBaseObject* sender, int, ButtonClicked
 
 void rg_ZhuChuangKouLei::SwitchLogonEntry() {
     std::wstring path = rg_LuJingKuang.rg_QuWenBen();
-    // A path ending in a backslash names no program: its entry would have no
-    // name and land on the Run key's default value.
-    if (path.empty() || !PathExists(path) || rg_QuWenJianMing(path, false).empty()) {
+    // A path ending in a backslash (or a file named only ".exe") gives the
+    // entry no name: it would land on the Run key's default value.
+    if (path.empty() || !PathExists(path) || rg_QuWenJianZhuMing(path).empty()) {
         Inform(L"先选择一个exe文件，或者拖入exe文件到程序路径框才能设置到系统启动项，实现开机运行");
         return;
     }

@@ -45,8 +45,10 @@ void ReadShortcut(const std::wstring& path, std::wstring& target, std::wstring& 
     using rg_OrvaneMingLingJi_ChangYongJiChengLei::rg_KuaiJieFangShiXinXiLei;
     rg_KuaiJieFangShiXinXiLei info;
     rg_KuaiJieFangShiXinXiLei::rg_DuQuKuaiJieFangShi(path, info);
-    target = info.rg_BenDiMuBiao;
-    arguments = info.rg_MingLingHangCanShu;
+    // Wine's shell counts the terminating zero in a shortcut's string
+    // lengths; the texts end where the shell would end them.
+    target = info.rg_BenDiMuBiao.c_str();
+    arguments = info.rg_MingLingHangCanShu.c_str();
 }
 
 // The PNG bytes of the program's extra-large shell icon shrunk to `side`
