@@ -1,0 +1,231 @@
+#include "tests/e2e/KestrumE2e.h"
+
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "tests/support/BuildPaths.h"
+#include "tests/support/ProcessList.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/UnixCommand.h"
+
+using namespace testsupport;
+
+namespace e2e {
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr wchar_t kMainTitlePrefix[] = L"Orvane·Kestrum v1.3.0.0 - ";
+
+struct MainSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK VisitTopWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<MainSearch*>(parameter);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != search->pid || GetWindow(window, GW_OWNER)) return TRUE;
+    wchar_t title[512] = {};
+    GetWindowTextW(window, title, 512);
+    if (wcsncmp(title, kMainTitlePrefix, wcslen(kMainTitlePrefix)) != 0) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+struct TextSearch {
+    const wchar_t* first;
+    const wchar_t* second;
+    HWND found;
+};
+
+BOOL CALLBACK VisitLink(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<TextSearch*>(parameter);
+    const std::wstring text = WindowText(window);
+    if (text == search->first || text == search->second) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool WriteBytes(const std::wstring& path, const void* data, size_t size) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == size;
+}
+
+}  // namespace
+
+std::string Narrow(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[2048] = {};
+    DWORD_PTR copied = 0;
+    if (!window || !SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                                        5000, &copied))
+        return L"";
+    return std::wstring(text, static_cast<size_t>(copied));
+}
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+bool ClickWindow(HWND window) {
+    // Two quick clicks at one spot are a double-click, which the buttons do
+    // not take as a press: each click lands a little left or right of the
+    // last one, beyond the double-click rectangle.
+    static int clicks = 0;
+    const int side = (clicks++ % 2) ? 6 : -6;
+    const RECT rect = ScreenRect(window);
+    return window && XdoClick((rect.left + rect.right) / 2 + side, (rect.top + rect.bottom) / 2);
+}
+
+bool ClickWindowAt(HWND window, int x, int y) {
+    const RECT rect = ScreenRect(window);
+    return window && XdoClick(rect.left + x, rect.top + y);
+}
+
+bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
+    size_t chars = 2;
+    for (const auto& p : paths) chars += p.size() + 1;
+    std::vector<unsigned char> block(sizeof(DROPFILES) + chars * sizeof(wchar_t), 0);
+    auto* drop = reinterpret_cast<DROPFILES*>(block.data());
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* out = reinterpret_cast<wchar_t*>(block.data() + sizeof(DROPFILES));
+    for (const auto& p : paths) {
+        wmemcpy(out, p.c_str(), p.size());
+        out += p.size() + 1;
+    }
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return false;
+    // A fixed block in the receiver's memory is what its DragQueryFileW
+    // reads; DragFinish cannot free it there, so it stays until the process
+    // ends.
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    SIZE_T written = 0;
+    const bool ok = remote && WriteProcessMemory(process, remote, block.data(), block.size(), &written) &&
+                    written == block.size();
+    CloseHandle(process);
+    return ok && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+}
+
+bool KillAll(const std::wstring& imagePath) {
+    for (DWORD pid : FindProcessesByImage(imagePath)) {
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+    return FindProcessesByImage(imagePath).empty();
+}
+
+void KestrumRun::SetUp() { ASSERT_FALSE(dir_.Path().empty()); }
+
+void KestrumRun::TearDown() {
+    if (process_.Started() && process_.IsRunning()) {
+        if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
+        if (!process_.WaitExit(10000)) process_.Kill();
+    }
+    for (const std::wstring& helper : helpers_) KillAll(helper);
+}
+
+void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int delayIndex) {
+    std::wstring text = L"\xFEFF[主界面]\r\n";
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const std::wstring n = std::to_wstring(i);
+        text += n + L"_程序路径=" + programs[i].path + L"\r\n";
+        text += n + L"_附加命令行=" + programs[i].arguments + L"\r\n";
+        text += n + L"_启用=" + (programs[i].ticked ? L"真" : L"假") + L"\r\n";
+    }
+    text += L"程序数=" + std::to_wstring(programs.size()) + L"\r\n";
+    if (delayIndex >= 0) text += L"组合框检测到未运行时=" + std::to_wstring(delayIndex) + L"\r\n";
+    ASSERT_TRUE(WriteBytes(dir_.File(L"软件配置.ini"), text.data(), text.size() * sizeof(wchar_t)));
+}
+
+bool KestrumRun::Start(const std::wstring& arguments) {
+    exe_ = dir_.File(copyName_);
+    if (GetFileAttributesW(exe_.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        EXPECT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE)) << GetLastError();
+    }
+    if (!process_.Start(exe_, arguments, dir_.Path())) {
+        ADD_FAILURE() << "Kestrum did not start: " << GetLastError();
+        return false;
+    }
+    MainSearch search{process_.Pid(), nullptr};
+    PumpUntil(
+        [&] {
+            EnumWindows(VisitTopWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr && GetDlgItem(search.found, kStartStopButton) != nullptr;
+        },
+        kStartTimeoutMs);
+    main_ = search.found;
+    if (!main_) ADD_FAILURE() << "no main window within " << kStartTimeoutMs << " ms";
+    return main_ != nullptr;
+}
+
+bool KestrumRun::Close() {
+    if (!main_ || !PostMessageW(main_, WM_CLOSE, 0, 0)) return false;
+    return process_.WaitExit(10000);
+}
+
+std::wstring KestrumRun::Caption(int buttonId) const { return WindowText(GetDlgItem(Child(buttonId), 101)); }
+
+std::wstring KestrumRun::BoxText(int boxId) const { return WindowText(GetDlgItem(Child(boxId), 101)); }
+
+HWND KestrumRun::OwnEntryLink() const {
+    TextSearch search{L"开机运行", L"关闭开机运行", nullptr};
+    EnumChildWindows(Child(kBanner), VisitLink, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring KestrumRun::SettingsText() const {
+    std::wstring text;
+    HANDLE file = CreateFileW(dir_.File(L"软件配置.ini").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return text;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart >= 2 && size.QuadPart < (1 << 24)) {
+        std::vector<wchar_t> data(static_cast<size_t>(size.QuadPart) / 2);
+        DWORD read = 0;
+        if (ReadFile(file, data.data(), static_cast<DWORD>(data.size() * 2), &read, nullptr) && read >= 2 &&
+            data[0] == 0xFEFF)
+            text.assign(data.begin() + 1, data.begin() + read / 2);
+    }
+    CloseHandle(file);
+    return text;
+}
+
+std::wstring KestrumRun::Helper(const std::wstring& fileName) {
+    const std::wstring path = dir_.File(fileName);
+    for (const std::wstring& known : helpers_)
+        if (known == path) return path;
+    EXPECT_TRUE(CopyFileW(BinPath(L"services_sleep_helper.exe").c_str(), path.c_str(), FALSE)) << GetLastError();
+    helpers_.push_back(path);
+    return path;
+}
+
+std::vector<DWORD> KestrumRun::Running(const std::wstring& path) { return FindProcessesByImage(path); }
+
+bool KestrumRun::WaitRunning(const std::wstring& path, DWORD timeoutMs) {
+    return PumpUntil([&] { return Running(path).size() == 1; }, timeoutMs);
+}
+
+}  // namespace e2e

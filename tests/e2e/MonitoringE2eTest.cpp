@@ -1,0 +1,148 @@
+// Kestrum.exe keeping programs running: "jk" starts monitoring at the first
+// activation and hides the window; a killed program is back within a tick,
+// or after its wait; a stop takes effect at the next tick.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/e2e/KestrumE2e.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestProcess.h"
+
+using namespace e2e;
+using testsupport::PumpUntil;
+
+namespace {
+
+std::wstring Upper(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
+    return text;
+}
+
+// The time until a killed program is running again.
+DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
+    EXPECT_TRUE(KillAll(helper));
+    const DWORD killed = GetTickCount();
+    if (!PumpUntil([&] { return KestrumRun::Running(helper).size() == 1; }, timeoutMs)) return timeoutMs;
+    return GetTickCount() - killed;
+}
+
+class Monitoring : public KestrumRun {};
+
+}  // namespace
+
+TEST_F(Monitoring, JkStartsMonitoringAtFirstActivationHidesTheWindowAndRestartsAKilledProgram) {
+    const std::wstring helper = Helper(L"kept-running.exe");
+    const std::wstring unticked = Helper(L"left-alone.exe");
+    PrepareSettings({{helper, L"", true}, {unticked, L"", false}}, 0);
+    const DWORD started = GetTickCount();
+    ASSERT_TRUE(Start(L"jk"));
+    ASSERT_TRUE(WaitRunning(helper, 10000));
+    EXPECT_LE(GetTickCount() - started, 10000u);
+    EXPECT_EQ(Caption(kStartStopButton), L"停止监控");
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(Main()); }, 5000)) << "hidden after its first activation";
+    EXPECT_TRUE(Running(unticked).empty());
+
+    // Immediate mode: back within one tick (and the start of the program).
+    for (int i = 0; i < 3; ++i) {
+        const DWORD took = KillAndTimeRestart(helper, 5000);
+        EXPECT_LE(took, 1500u) << "restart " << i;
+    }
+    EXPECT_TRUE(Running(unticked).empty());
+    // The start saved the list as it found it.
+    EXPECT_NE(SettingsText().find(L"0_启用=真\r\n"), std::wstring::npos);
+    EXPECT_NE(SettingsText().find(L"1_启用=假\r\n"), std::wstring::npos);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(process_.ExitCode(), 0u);
+}
+
+TEST_F(Monitoring, TwoSecondModeStartsAKilledProgramOnlyAfterItsWait) {
+    const std::wstring helper = Helper(L"waited-for.exe");
+    PrepareSettings({{helper, L"", true}}, 1);
+    ASSERT_TRUE(Start(L"jk"));
+    // The first wait: 2 s from the first tick, which comes a second after
+    // the start.
+    ASSERT_TRUE(WaitRunning(helper, 15000));
+    for (int i = 0; i < 2; ++i) {
+        const DWORD took = KillAndTimeRestart(helper, 8000);
+        // The first tick after the kill sets the wait (at most a tick
+        // later), the start comes with the first tick past it.
+        EXPECT_GE(took, 2000u) << "restart " << i;
+        EXPECT_LE(took, 4500u) << "restart " << i;
+    }
+}
+
+TEST_F(Monitoring, StopTakesEffectAtTheNextTickAndStartRestartsAKilledProgram) {
+    const std::wstring helper = Helper(L"stopped.exe");
+    PrepareSettings({{helper, L"", true}}, 0);
+    ASSERT_TRUE(Start(L"jk"));
+    ASSERT_TRUE(WaitRunning(helper, 10000));
+    // Shown again from the tray, then the user clicks "停止监控".
+    PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+    ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
+    ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"开始监控"; }, 3000));
+
+    // Started again by the user: the killed program comes back.
+    KillAll(helper);
+    ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
+    EXPECT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"停止监控"; }, 3000));
+    EXPECT_TRUE(WaitRunning(helper, 5000));
+}
+
+TEST_F(Monitoring, AListedPathInOtherLetterCaseReadsRunningAndStartsNoSecondCopy) {
+    const std::wstring helper = Helper(L"CaseKept.exe");
+    const std::wstring marker = Helper(L"tick-marker.exe");
+    testsupport::TestProcess running;
+    ASSERT_TRUE(running.Start(helper));
+    ASSERT_TRUE(WaitRunning(helper, 10000));
+    const std::wstring missing = dir_.File(L"arrives-later.exe");
+    PrepareSettings({{Upper(helper), L"", true}, {marker, L"", true}, {missing, L"", true}}, 0);
+    ASSERT_TRUE(Start(L"jk"));
+    // The marker program shows the ticks: started by the first, started
+    // again by a later one after it was killed.
+    ASSERT_TRUE(WaitRunning(marker, 10000));
+    ASSERT_TRUE(KillAll(marker));
+    ASSERT_TRUE(WaitRunning(marker, 5000));
+    EXPECT_EQ(Running(helper).size(), 1u) << "no second copy of the program listed in capitals";
+    // A row whose program is missing is not started: no message about a
+    // failed start either.
+    HWND message = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t title[64] = {};
+            GetWindowTextW(window, title, 64);
+            if (std::wstring(title) == L"信息:") *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&message));
+    EXPECT_EQ(message, nullptr);
+    // Once the program is there it is started.
+    Helper(L"arrives-later.exe");
+    EXPECT_TRUE(WaitRunning(missing, 5000));
+}
+
+TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
+    const std::wstring one = Helper(L"watched-one.exe");
+    const std::wstring two = Helper(L"watched-two.exe");
+    const std::wstring three = Helper(L"not-watched.exe");
+    PrepareSettings({{one, L"", true}, {two, L"-x 1", true}, {three, L"", false}}, 1);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 10000));
+    ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
+    ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"停止监控"; }, 3000));
+    ASSERT_TRUE(WaitRunning(one, 10000));
+    ASSERT_TRUE(WaitRunning(two, 10000));
+    // One tick more, so that the rows read "运行中".
+    KillAll(two);
+    ASSERT_TRUE(WaitRunning(two, 10000));
+    KillAll(one);
+    ASSERT_TRUE(WaitRunning(one, 10000));
+    RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(testsupport::SaveWindowPng(Main(), L"kestrum-monitoring.png"));
+    EXPECT_TRUE(Running(three).empty());
+}
