@@ -1,0 +1,279 @@
+// The soak run that scripts/soak.sh starts under Wine: Kestrum.exe ("jk",
+// immediate mode) keeps a copy of the sleep helper running while this
+// program kills it again and again for the given number of seconds, at
+// points spread over the time between two ticks. Kestrum's handle count,
+// private bytes and working set are printed after a warm-up and at the
+// end. Exit status 0 when every kill was followed by a restart
+// within 5 s.
+//
+//   KestrumSoak.exe <seconds>
+#include <windows.h>
+#include <psapi.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kRestartTimeoutMs = 5000;
+constexpr int kWarmUpKills = 20;
+
+std::wstring BinFolder() {
+    wchar_t own[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, own, MAX_PATH);
+    std::wstring path = own;
+    return path.substr(0, path.rfind(L'\\') + 1);
+}
+
+std::vector<DWORD> ProcessesOf(const std::wstring& image) {
+    std::vector<DWORD> ids(4096), found;
+    DWORD bytes = 0;
+    if (!EnumProcesses(ids.data(), static_cast<DWORD>(ids.size() * sizeof(DWORD)), &bytes)) return found;
+    for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ids[i]);
+        if (!process) continue;
+        wchar_t path[MAX_PATH * 2];
+        DWORD size = MAX_PATH * 2;
+        if (QueryFullProcessImageNameW(process, 0, path, &size) &&
+            CompareStringOrdinal(path, static_cast<int>(size), image.c_str(), static_cast<int>(image.size()), TRUE) ==
+                CSTR_EQUAL)
+            found.push_back(ids[i]);
+        CloseHandle(process);
+    }
+    return found;
+}
+
+void KillAll(const std::wstring& image) {
+    for (DWORD pid : ProcessesOf(image)) {
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+}
+
+bool WaitRunning(const std::wstring& image, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (ProcessesOf(image).empty()) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+struct Figures {
+    long handles = -1;
+    long long privateBytes = -1;
+    long long workingSet = -1;
+};
+
+// Wine answers GetProcessHandleCount for another process with 0; its list
+// of every handle in the system says how many the process holds.
+long HandleCount(DWORD pid) {
+    using Query = LONG(NTAPI*)(ULONG, PVOID, ULONG, PULONG);
+    struct Entry {
+        ULONG ownerPid;
+        BYTE objectType;
+        BYTE flags;
+        USHORT value;
+        PVOID object;
+        ULONG access;
+    };
+    constexpr ULONG kSystemHandleInformation = 16;
+    constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+    auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    if (!query) return -1;
+    std::vector<unsigned char> buffer(1 << 20);
+    ULONG length = 0;
+    LONG status;
+    while ((status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &length)) ==
+               kInfoLengthMismatch &&
+           buffer.size() < (1u << 28))
+        buffer.resize(buffer.size() * 2);
+    if (status != 0) return -1;
+    ULONG count = 0;
+    std::memcpy(&count, buffer.data(), sizeof(count));
+    const auto* entries = reinterpret_cast<const Entry*>(buffer.data() + sizeof(void*));
+    long held = 0;
+    for (ULONG i = 0; i < count; ++i) held += entries[i].ownerPid == pid;
+    return held;
+}
+
+std::string ReadWhole(const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read > 0) bytes.append(chunk, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The Linux process behind a Wine process, found by the command line Wine
+// gives it (the executable's Windows path first); its /proc folder as a
+// Windows path, or empty.
+std::wstring ProcFolderOf(const std::wstring& exe) {
+    char narrow[MAX_PATH * 4] = {};
+    WideCharToMultiByte(CP_UTF8, 0, exe.c_str(), -1, narrow, sizeof(narrow), nullptr, nullptr);
+    const std::string wanted = narrow;
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return L"";
+    std::wstring found;
+    do {
+        if (entry.cFileName[0] < L'0' || entry.cFileName[0] > L'9') continue;
+        const std::wstring folder = std::wstring(L"Z:\\proc\\") + entry.cFileName;
+        const std::string commandLine = ReadWhole(folder + L"\\cmdline");
+        if (commandLine.size() >= wanted.size() &&
+            CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, commandLine.c_str(), static_cast<int>(wanted.size()),
+                           wanted.c_str(), static_cast<int>(wanted.size())) == CSTR_EQUAL) {
+            found = folder;
+            break;
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+// A "Name:   123 kB" line of /proc/<pid>/status in bytes; -1 when missing.
+long long StatusValue(const std::string& status, const char* name) {
+    const size_t at = status.find(std::string("\n") + name + ":");
+    if (at == std::string::npos) return -1;
+    return std::strtoll(status.c_str() + at + std::strlen(name) + 2, nullptr, 10) * 1024;
+}
+
+// Private bytes as Wine counts them for a process itself (its anonymous
+// resident memory and its swap): for another process Wine reports only the
+// swap.
+Figures Measure(DWORD pid, const std::wstring& procFolder) {
+    Figures figures;
+    figures.handles = HandleCount(pid);
+    const std::string status = ReadWhole(procFolder + L"\\status");
+    const long long anonymous = StatusValue(status, "RssAnon");
+    const long long swapped = StatusValue(status, "VmSwap");
+    if (anonymous >= 0) figures.privateBytes = anonymous + (swapped > 0 ? swapped : 0);
+    figures.workingSet = StatusValue(status, "VmRSS");
+    return figures;
+}
+
+void Print(const char* when, const Figures& f, int kills) {
+    std::printf("%-5s after %6d kills: handles %5ld, private bytes %11lld, working set %11lld\n", when, kills,
+                f.handles, f.privateBytes, f.workingSet);
+    std::fflush(stdout);
+}
+
+bool WriteSettings(const std::wstring& path, const std::wstring& helper) {
+    const std::wstring text = L"\xFEFF[主界面]\r\n0_程序路径=" + helper +
+                              L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n";
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
+    CloseHandle(file);
+    return ok != FALSE;
+}
+
+struct MainSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK VisitTopWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<MainSearch*>(parameter);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    if (pid == search->pid && !GetWindow(window, GW_OWNER) && wcsncmp(title, L"Orvane·Kestrum v", 16) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int main() {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    const long seconds = argc > 1 ? wcstol(argv[1], nullptr, 10) : 0;
+    if (seconds <= 0) {
+        std::fprintf(stderr, "usage: KestrumSoak.exe <seconds>\n");
+        return 2;
+    }
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"kestrum-soak-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring kestrum = folder + L"\\Kestrum.exe";
+    const std::wstring helper = folder + L"\\soak-kept.exe";
+    if (!CopyFileW((BinFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
+        !CopyFileW((BinFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
+        !WriteSettings(folder + L"\\软件配置.ini", helper)) {
+        std::fprintf(stderr, "could not prepare %ls\n", folder.c_str());
+        return 1;
+    }
+    std::wstring commandLine = L"\"" + kestrum + L"\" jk";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(kestrum.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &info)) {
+        std::fprintf(stderr, "could not start Kestrum: %lu\n", GetLastError());
+        return 1;
+    }
+    CloseHandle(info.hThread);
+    int status = 0;
+    if (!WaitRunning(helper, 30000)) {
+        std::fprintf(stderr, "Kestrum started nothing\n");
+        status = 1;
+    }
+
+    const std::wstring procFolder = ProcFolderOf(kestrum);
+    if (procFolder.empty()) std::fprintf(stderr, "no /proc folder for Kestrum: no private bytes\n");
+    int kills = 0, missed = 0;
+    DWORD worst = 0;
+    Figures first{};
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+    while (status == 0 && (kills < kWarmUpKills || GetTickCount64() < end)) {
+        if (kills == kWarmUpKills) Print("start", first = Measure(info.dwProcessId, procFolder), kills);
+        Sleep(static_cast<DWORD>((kills * 37) % 1000));
+        KillAll(helper);
+        const DWORD killed = GetTickCount();
+        ++kills;
+        if (!WaitRunning(helper, kRestartTimeoutMs)) {
+            ++missed;
+            if (missed > 3) status = 1;
+            continue;
+        }
+        const DWORD took = GetTickCount() - killed;
+        if (took > worst) worst = took;
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
+            std::fprintf(stderr, "Kestrum ended during the run\n");
+            status = 1;
+        }
+    }
+    const Figures last = Measure(info.dwProcessId, procFolder);
+    Print("end", last, kills);
+    std::printf("kills %d, missed restarts %d, worst restart %lu ms; handles %+ld, private bytes %+lld\n", kills, missed,
+                static_cast<unsigned long>(worst), last.handles - first.handles, last.privateBytes - first.privateBytes);
+    if (missed) status = 1;
+
+    MainSearch search{info.dwProcessId, nullptr};
+    EnumWindows(VisitTopWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
+    CloseHandle(info.hProcess);
+    KillAll(helper);
+    for (const wchar_t* name : {L"\\Kestrum.exe", L"\\soak-kept.exe", L"\\软件配置.ini", L"\\Orvane.svgs"})
+        DeleteFileW((folder + name).c_str());
+    RemoveDirectoryW(folder.c_str());
+    return status;
+}
