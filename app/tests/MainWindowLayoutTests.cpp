@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/ProgramIconClass.h"
 #include "platform/system/Seams.h"
 #include "services/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
@@ -339,6 +340,21 @@ TEST_F(MainWindowLayout, ChildrenCarryTheirCaptionsAndSettings) {
     EXPECT_EQ(w.rg_LieBiaoBiaoQian.rg_BiaoTi, L"保持运行的程序列表");
     EXPECT_EQ(w.rg_LieBiaoBiaoQian.rg_ZiTi, L"微软雅黑, 13, 0, 0, 0, 0, 0");
     EXPECT_FALSE(w.rg_JianKongShiZhong.Running());
+}
+
+TEST(ProgramIconClass, HasOnlyTheGeneratedOperations) {
+    using rg_OrvaneMingLingJi_ChangYongJiChengLei::rg_QuTuBiaoLei;
+    const ClassInfo& record = rg_QuTuBiaoLei::rg_QuLeiXinXi();
+    EXPECT_STREQ(record.name, "rg_OrvaneMingLingJi_ChangYongJiChengLei::rg_QuTuBiaoLei");
+    CBaseObject* made = record.create ? record.create() : nullptr;
+    ASSERT_NE(made, nullptr);
+    CBaseObject* copy = made->rg_KeLong();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->rg_ShiFouXiangDeng(*made));
+    EXPECT_TRUE(made->rg_ShiFouShuYu(CBaseObject::rg_QuLeiXinXi()));
+    EXPECT_FALSE(made->rg_ShiFouXiangDeng(rg_ZhuChuangKouLei()));
+    CBaseObject::rg_ShanChu(copy);
+    CBaseObject::rg_ShanChu(made);
 }
 
 }  // namespace
