@@ -368,6 +368,31 @@ TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
     }
 }
 
+// Rows come in index order from the keys the section holds; a count far
+// beyond them (a damaged file) gives the same rows at once.
+TEST_F(MainWindowSettings, HugeCountLoadsTheStoredRowsInIndexOrder) {
+    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=2147483647\r\n"
+                                              L"10_程序路径=C:\\a\\ten.exe\r\n10_启用=假\r\n"
+                                              L"2_程序路径=C:\\a\\two.exe\r\n2_附加命令行=-2\r\n"
+                                              L"0_程序路径=C:\\a\\zero.exe\r\n"
+                                              // No index a save writes: never read.
+                                              L"05_程序路径=C:\\a\\five.exe\r\n"
+                                              L"-1_程序路径=C:\\a\\minus.exe\r\n"
+                                              L"+3_程序路径=C:\\a\\plus.exe\r\n"
+                                              L"x_程序路径=C:\\a\\x.exe\r\n"
+                                              L"_程序路径=C:\\a\\none.exe\r\n"
+                                              L"99999999999_程序路径=C:\\a\\big.exe\r\n"
+                                              // An empty path gives no row either.
+                                              L"3_程序路径=\r\n3_启用=真\r\n7_启用=真\r\n")));
+    Open();
+    const std::vector<Row> expected{
+        {L"zero.exe", L"", L"", L"C:\\a\\zero.exe", 1},
+        {L"two.exe", L"-2", L"", L"C:\\a\\two.exe", 1},
+        {L"ten.exe", L"", L"", L"C:\\a\\ten.exe", 0},
+    };
+    EXPECT_EQ(Rows(), expected);
+}
+
 TEST_F(MainWindowSettings, ClosingRemovesTheKeysOfDeletedRowsUpToTheFirstMissingPath) {
     std::wstring rows;
     for (const wchar_t* i : {L"0", L"1", L"2", L"3"})
