@@ -6,7 +6,9 @@
 
 #include "banner/brand/BrandingRecord.h"
 #include "banner/brand/MakerSettings.h"
+#include "banner/inputbox/InputBox.h"
 #include "banner/news/NewsFetch.h"
+#include "platform/app/AppProgramTexts.h"
 #include "platform/app/WinWait.h"
 #include "platform/win/WinWebAddress.h"
 #include "services/WindowHelpers.h"
@@ -16,6 +18,8 @@ namespace rg_Orvane_GongNengChuangKou {
 using rg_Orvane_MingLingJi::rg_DPISuoFang;
 
 namespace {
+
+constexpr wchar_t kHelpTitle[] = L"疑点说明";
 
 // The news button and link of a banner whose window may go while a request
 // runs.
@@ -118,6 +122,14 @@ int rg_OrvanePinPaiHengFuLei1::rg_ShiZhongChuFa(CBaseObject* sender, int, TimerT
     return 0;
 }
 
+void rg_OrvanePinPaiHengFuLei1::ShowUsageText() {
+    if (rg_XianShiShuoMingQian.Raise(this) != 0) return;
+    // Information mode; returns once the box is closed, at once when a box is
+    // open already.
+    rg_Orvane_MingLingJi::rg_OrvaneShuRuKuangLei::rg_XianShi(rg_ShiYongShuoMingWenBen(), std::wstring(), kHelpTitle,
+                                                          nullptr, std::wstring(), std::wstring(), std::wstring());
+}
+
 void rg_OrvanePinPaiHengFuLei1::FetchNews() {
     BannerNewsTarget target(*this);
     if (!target.NewsTargetAlive()) return;
@@ -141,14 +153,6 @@ void rg_OrvanePinPaiHengFuLei1::BounceStep() {
     const rg_OrvaneAnNiu1* slot = rg_ZuiZuoFuJiaXiang ? rg_ZuiZuoFuJiaXiang : rg_ZuiHouFuJiaXiang;
     const int bound = (slot ? slot->Left() : ClientWidth()) - rg_DPISuoFang(10);
     if (left + rg_BiaoZhiAnNiu.Width() > bound) rg_TiaoDongFangXiang = true;
-}
-
-}  // namespace rg_Orvane_GongNengChuangKou
-
-namespace rg_Orvane_GongNengChuangKou {
-
-void rg_OrvanePinPaiHengFuLei1::ShowUsageText() {
-    if (rg_XianShiShuoMingQian.Raise(this) != 0) return;
 }
 
 }  // namespace rg_Orvane_GongNengChuangKou

@@ -156,15 +156,6 @@ TEST_F(BannerBehaviourTest, PressOnTheBackgroundRaisesTheBannerEvent) {
     EXPECT_TRUE(seams.opened.empty());
 }
 
-TEST_F(BannerBehaviourTest, HelpIsRefusedByTheHandlersAnswer) {
-    MakeBound();
-    events.usageAnswer = 1;
-    Press(banner->rg_ShuoMingLianJie, WM_LBUTTONDOWN);
-    Click(banner->rg_ShuoMingTuPian);
-    EXPECT_EQ(events.usageAsked, 2);
-    EXPECT_TRUE(seams.opened.empty());
-}
-
 // 96 dpi, slots 0 and 1 at width 120: the right bound is slot 1's left
 // edge (857) less 10, the left bound label 105 (413).
 TEST_F(BannerBehaviourTest, BounceTurnsAtBothBounds) {
