@@ -1,35 +1,12 @@
 #include "app/SettingsFile.h"
 
-#include <windows.h>
-
-#include <vector>
-
+#include "platform/system/ProgramFile.h"
 #include "services/ProgramSettings.h"
 
-namespace {
-
-constexpr DWORD kModuleNameRoom = 260;
-
-std::wstring ExecutablePath() {
-    // Room for 260 characters covers ordinary paths; a longer one would come
-    // back cut and name another folder, so it gets the room it needs.
-    std::vector<wchar_t> buffer(kModuleNameRoom);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) return std::wstring();
-        if (length < buffer.size()) return std::wstring(buffer.data(), length);
-        if (buffer.size() >= 32768) return std::wstring();
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-}  // namespace
-
 std::wstring SettingsFilePath() {
-    const std::wstring exe = ExecutablePath();
-    const size_t slash = exe.rfind(L'\\');
-    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : exe.substr(0, slash + 1);
-    return folder + kSettingsFileName;
+    // The whole module name, not the 260 characters the start method's
+    // buffer would hold: a longer path cut there would name another folder.
+    return ProgramFolder() + kSettingsFileName;
 }
 
 void LoadProgramSettings(const std::wstring& path) {

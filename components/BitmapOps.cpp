@@ -94,8 +94,14 @@ bool rg_OrvaneWeiTuCaoZuoLei::rg_TuBiaoZhuanWeiTu(HICON icon, int32_t width, int
     TakeScreenDc();
 
     IconCanvas canvas(g_record.screenDc, width, height);
-    if (canvas.Dc())
+    if (canvas.Dc()) {
+        // DrawIconEx fills with the brush only when it draws: without an icon
+        // (a program whose file is not there) the picture stays white, not
+        // the new bitmap's black.
+        const RECT all{0, 0, width, height};
+        FillRect(canvas.Dc(), &all, canvas.Brush());
         DrawIconEx(canvas.Dc(), 0, 0, icon, width, height, 0, canvas.Brush(), DI_NORMAL);
+    }
     rg_JieGouRECTJuXing area;
     area.SetFields(RECT{0, 0, width, height});
 

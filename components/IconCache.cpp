@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/system/ProgramFile.h"
 #include "base/BlockHash.h"
 #include "components/IconCacheRecords.h"
 #include "platform/svg/SvgRender.h"
@@ -28,17 +29,6 @@ constexpr int kBufferStep = 16 * 1024;
 
 InputBoxWindowCloser g_closeInputBoxWindow = nullptr;
 int g_renders = 0;
-
-std::wstring ExecutablePath() {
-    std::vector<wchar_t> buffer(260);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) return std::wstring();
-        if (length < buffer.size()) return std::wstring(buffer.data(), length);
-        if (buffer.size() >= 32768) return std::wstring();
-        buffer.resize(buffer.size() * 2);
-    }
-}
 
 // The whole file, or nothing when it is missing, unreadable or too large.
 void ReadCacheFile(const std::wstring& path, CByteBuffer& out) {
@@ -102,9 +92,7 @@ bool EnsureFolder(const std::wstring& folder) {
 }  // namespace
 
 std::wstring IconCacheFilePath() {
-    const std::wstring exe = ExecutablePath();
-    const size_t slash = exe.rfind(L'\\');
-    return (slash == std::wstring::npos ? std::wstring() : exe.substr(0, slash + 1)) + kIconCacheFileName;
+    return ProgramFolder() + kIconCacheFileName;
 }
 
 int IconCacheRenderCount() { return g_renders; }

@@ -93,6 +93,22 @@ TEST(BitmapOps, ANullIconStillGivesABitmapOfTheSize) {
     EXPECT_EQ(Read32(bmp.Data() + 22), 4u);
 }
 
+TEST(BitmapOps, WithoutAnIconThePictureIsWhite) {
+    UniqueIcon icon = MakeQuarterIcon(16);
+    ASSERT_TRUE(icon);
+    rg_OrvaneWeiTuCaoZuoLei ops;
+    // A drawn icon first, so that the canvas is not white by chance.
+    ASSERT_TRUE(ops.rg_TuBiaoZhuanWeiTu(icon.Get(), 16, 16));
+    ASSERT_EQ(BmpPixel(ops.rg_QuWeiTuWenJianShuJu(), 16, 2, 2), 0x00FF00u);
+    for (HICON none : {static_cast<HICON>(nullptr), reinterpret_cast<HICON>(static_cast<intptr_t>(0x7FFF0))}) {
+        ASSERT_TRUE(ops.rg_TuBiaoZhuanWeiTu(none, 16, 16));
+        const CByteBuffer bmp = ops.rg_QuWeiTuWenJianShuJu();
+        ASSERT_EQ(bmp.Size(), 1078u);
+        for (int row = 0; row < 16; ++row)
+            for (int x = 0; x < 16; ++x) ASSERT_EQ(BmpPixel(bmp, 16, x, row), 0xFFFFFFu) << x << ", " << row;
+    }
+}
+
 TEST(BitmapOps, ASizeThatIsNotPositiveChangesNothing) {
     UniqueIcon icon = MakeQuarterIcon(16);
     ASSERT_TRUE(icon);

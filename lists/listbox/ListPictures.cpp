@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/system/ProgramFile.h"
 #include "components/BitmapOps.h"
 #include "services/WindowHelpers.h"
 
@@ -34,9 +35,8 @@ const CPicture* ListPictures::At(int32_t index) const {
 }
 
 CPicture ListPictures::OwnIcon() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
+    const std::wstring path = ProgramFilePath();
+    if (path.empty()) return {};
     HICON icon = rg_Orvane_MingLingJi::rg_QuWenJianTuBiao(path, 0);
     if (!icon) return {};
     int width = 32;

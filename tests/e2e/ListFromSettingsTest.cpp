@@ -1,0 +1,244 @@
+// Kestrum.exe started beside a prepared "软件配置.ini": its window shows the
+// stored rows, as a user reads them (the check boxes on the screen, the path
+// and argument boxes filled by a click on each row), and closing it writes
+// the list back.
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr int kListId = 105;
+constexpr int kPathBoxId = 106;
+constexpr int kArgumentBoxId = 107;
+constexpr int kDelayChooserId = 114;
+constexpr int kListSurfaceId = 110;  // the list's child that draws the rows and takes the clicks
+constexpr int kComboEditId = 101;    // a combo box's edit box
+// What the list draws a row's check box with, as the screen shows it
+// (0x00RRGGBB): a blue frame, filled red when ticked.
+constexpr uint32_t kBoxFrame = 0x0000FF;
+constexpr uint32_t kBoxTick = 0xFF0000;
+
+const std::wstring kMarker(1, wchar_t{0x1E});
+
+std::string Narrow(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
+std::vector<uint8_t> FileBytesOf(const std::wstring& text) {
+    std::vector<uint8_t> bytes{0xFF, 0xFE};
+    for (wchar_t unit : text) {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    return bytes;
+}
+
+bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == bytes.size();
+}
+
+std::vector<uint8_t> ReadBytes(const std::wstring& path) {
+    std::vector<uint8_t> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file, &size);
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!bytes.empty() && !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
+    bytes.resize(read);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The text of a window of another process, asked for with WM_GETTEXT.
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                             5000, &copied))
+        return L"<no answer>";
+    return std::wstring(text, static_cast<size_t>(copied));
+}
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+struct CheckBox {
+    int top = 0;     // surface rows
+    int bottom = 0;  // one past
+    int right = 0;   // one past its frame's last column
+    bool ticked = false;
+};
+
+// Pixels that are not white in a band of the surface.
+int ColouredPixels(const ScreenImage& surface, int left, int right, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right && x < surface.width; ++x) count += surface.At(x, y) != 0xFFFFFF;
+    return count;
+}
+
+// The rows' check boxes, top to bottom, found in the surface's left strip.
+std::vector<CheckBox> CheckBoxesOn(const ScreenImage& surface) {
+    std::vector<CheckBox> boxes;
+    const int strip = surface.width < 60 ? surface.width : 60;
+    bool inBox = false;
+    for (int y = 0; y < surface.height; ++y) {
+        int frameRight = 0;
+        bool tick = false;
+        for (int x = 0; x < strip; ++x) {
+            if (surface.At(x, y) == kBoxFrame) frameRight = x + 1;
+            tick = tick || surface.At(x, y) == kBoxTick;
+        }
+        const bool frame = frameRight > 0;
+        if (frame && !inBox) boxes.push_back(CheckBox{y, y + 1, 0, false});
+        if (frame) {
+            boxes.back().bottom = y + 1;
+            boxes.back().right = std::max(boxes.back().right, frameRight);
+            boxes.back().ticked = boxes.back().ticked || tick;
+        }
+        inBox = frame;
+    }
+    return boxes;
+}
+
+struct StoredRow {
+    std::wstring path;
+    std::wstring arguments;  // as the argument box shows them
+    bool ticked;
+};
+
+class KestrumWithSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir_.Path().empty());
+        exe_ = dir_.File(L"Kestrum.exe");
+        ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
+            << Narrow(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
+        settings_ = dir_.File(L"软件配置.ini");
+    }
+
+    ScopedTempDir dir_;
+    std::wstring exe_;
+    std::wstring settings_;
+    TestProcess process_;
+};
+
+}  // namespace
+
+TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
+    const std::wstring missing = dir_.File(L"late\\agent.exe");  // a drive not there yet
+    // Written by hand, not as the program writes it: keys out of order, row
+    // 3 without its "启用" key (read as ticked), a stale index 4.
+    const std::wstring prepared = L"[主界面]\r\n"
+                                  L"程序数=4\r\n"
+                                  L"组合框检测到未运行时=0\r\n"
+                                  L"0_程序路径=C:\\windows\\notepad.exe\r\n"
+                                  L"0_启用=真\r\n"
+                                  L"1_附加命令行=/s setup.reg\r\n"
+                                  L"1_程序路径=C:\\windows\\regedit.exe\r\n"
+                                  L"1_启用=假\r\n"
+                                  L"2_程序路径=" + missing + L"\r\n"
+                                  L"2_附加命令行=-k" + kMarker + L"v\r\n"
+                                  L"2_启用=真\r\n"
+                                  L"3_程序路径=C:\\windows\\system32\\winver.exe\r\n"
+                                  L"4_程序路径=C:\\windows\\stale.exe\r\n"
+                                  L"4_启用=真\r\n";
+    ASSERT_TRUE(WriteBytes(settings_, FileBytesOf(prepared)));
+    const StoredRow rows[] = {
+        {L"C:\\windows\\notepad.exe", L"", true},
+        {L"C:\\windows\\regedit.exe", L"/s setup.reg", false},
+        {missing, L"-k\r\nv", true},
+        {L"C:\\windows\\system32\\winver.exe", L"", true},
+    };
+
+    ASSERT_TRUE(process_.Start(exe_, L"", dir_.Path())) << GetLastError();
+    HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
+    ASSERT_NE(window, nullptr) << "no main window within " << kStartTimeoutMs << " ms";
+    HWND list = GetDlgItem(window, kListId);
+    ASSERT_NE(list, nullptr);
+    HWND surface = GetDlgItem(list, kListSurfaceId);
+    ASSERT_NE(surface, nullptr);
+    HWND pathEdit = GetDlgItem(GetDlgItem(window, kPathBoxId), kComboEditId);
+    HWND argumentEdit = GetDlgItem(GetDlgItem(window, kArgumentBoxId), kComboEditId);
+    ASSERT_NE(pathEdit, nullptr);
+    ASSERT_NE(argumentEdit, nullptr);
+    // The delay chooser (pick-only) draws its choice itself; the stored
+    // index 0 is its first item.
+    ASSERT_NE(GetDlgItem(window, kDelayChooserId), nullptr);
+
+    // One check box per row, in the stored order, ticked as stored.
+    const RECT surfaceRect = ScreenRect(surface);
+    ScreenImage shot;
+    std::vector<CheckBox> boxes;
+    const bool painted = PumpUntil([&] {
+        shot = CaptureScreenRect(surfaceRect);
+        if (shot.width != surfaceRect.right - surfaceRect.left) return false;
+        boxes = CheckBoxesOn(shot);
+        return boxes.size() == std::size(rows);
+    }, kStartTimeoutMs);
+    ASSERT_TRUE(painted) << "check boxes seen: " << boxes.size();
+    for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(boxes[i].ticked, rows[i].ticked) << "row " << i;
+    // Right of the box, before the name, each row shows its program's icon;
+    // the missing program's picture is plain white.
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const int left = boxes[i].right + 8;
+        const int coloured = ColouredPixels(shot, left, left + 24, boxes[i].top, boxes[i].bottom);
+        if (i == 2)
+            EXPECT_EQ(coloured, 0) << "row " << i;
+        else
+            EXPECT_GT(coloured, 0) << "row " << i;
+    }
+
+    // A click on a row puts its path and extra command line into the boxes.
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const int x = surfaceRect.left + shot.width / 2;
+        const int y = surfaceRect.top + (boxes[i].top + boxes[i].bottom) / 2;
+        ASSERT_TRUE(XdoClick(x, y)) << "row " << i;
+        const bool shown = PumpUntil([&] { return TextOf(pathEdit) == rows[i].path; }, 10000);
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Narrow(TextOf(pathEdit));
+        EXPECT_EQ(TextOf(argumentEdit), rows[i].arguments) << "row " << i;
+    }
+
+    RECT frame = ScreenRect(window);
+    UpdateWindow(window);
+    EXPECT_TRUE(SaveWindowPng(window, L"kestrum-rows.png"));
+    ASSERT_GT(frame.right - frame.left, 0);
+
+    // Closing saves the list in the program's own form: every row's three
+    // keys, the stale index gone.
+    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(process_.WaitExit(10000)) << "still running 10 s after WM_CLOSE";
+    EXPECT_EQ(process_.ExitCode(), 0u);
+    const std::wstring written = L"[主界面]\r\n"
+                                 L"0_启用=真\r\n0_程序路径=C:\\windows\\notepad.exe\r\n0_附加命令行=\r\n"
+                                 L"1_启用=假\r\n1_程序路径=C:\\windows\\regedit.exe\r\n1_附加命令行=/s setup.reg\r\n"
+                                 L"2_启用=真\r\n2_程序路径=" + missing + L"\r\n2_附加命令行=-k" + kMarker + L"v\r\n"
+                                 L"3_启用=真\r\n3_程序路径=C:\\windows\\system32\\winver.exe\r\n3_附加命令行=\r\n"
+                                 L"程序数=4\r\n"
+                                 L"组合框检测到未运行时=0\r\n";
+    EXPECT_TRUE(ReadBytes(settings_) == FileBytesOf(written)) << "the file after closing differs";
+}
