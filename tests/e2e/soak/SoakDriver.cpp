@@ -237,7 +237,10 @@ int main() {
     }
 
     const std::wstring procFolder = ProcFolderOf(kestrum);
-    if (procFolder.empty()) std::fprintf(stderr, "no /proc folder for Kestrum: no private bytes\n");
+    if (procFolder.empty())
+        std::fprintf(stderr, "no /proc folder for Kestrum: no private bytes\n");
+    else
+        std::printf("Kestrum: process %lu, %ls\n", static_cast<unsigned long>(info.dwProcessId), procFolder.c_str());
     int kills = 0, missed = 0;
     DWORD worst = 0;
     Figures first{};
