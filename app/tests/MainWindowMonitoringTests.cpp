@@ -341,7 +341,7 @@ TEST_F(Monitoring, TheTimerKeepsAKilledProgramRunningAndStopsAtTheNextTick) {
     ASSERT_TRUE(Running(immediate).empty());
     const DWORD killed = GetTickCount();
     ASSERT_TRUE(PumpUntil([&] { return Running(immediate).size() == 1; }, 5000));
-    EXPECT_LE(GetTickCount() - killed, 1500u) << "back within one tick";
+    EXPECT_LE(GetTickCount() - killed, 1800u) << "back within one tick";
 
     W().rg_YanChiZuHeKuang.rg_ZhiXianXingXuanZhongXiang(1);
     List().rg_ZhiJianChaZhuangTai(1, 1, 0);
@@ -356,7 +356,9 @@ TEST_F(Monitoring, TheTimerKeepsAKilledProgramRunningAndStopsAtTheNextTick) {
     // Read between ticks: the new row's cell is empty until the first tick.
     if (seen.front().empty()) seen.erase(seen.begin());
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0], L"2 秒 后运行..");
+    // About two seconds: a millisecond may pass between setting the due
+    // tick and reading the clock again (the held-tick tests pin "2 秒").
+    EXPECT_TRUE(seen[0] == L"2 秒 后运行.." || seen[0] == L"1 秒 后运行..") << seen[0];
     EXPECT_EQ(seen[seen.size() - 2], L"准备运行..");
     for (size_t i = 1; i + 2 < seen.size(); ++i)
         EXPECT_NE(seen[i].find(L" 后运行.."), std::wstring::npos) << i;

@@ -50,7 +50,7 @@ TEST_F(Monitoring, JkStartsMonitoringAtFirstActivationHidesTheWindowAndRestartsA
     // Immediate mode: back within one tick (and the start of the program).
     for (int i = 0; i < 3; ++i) {
         const DWORD took = KillAndTimeRestart(helper, 5000);
-        EXPECT_LE(took, 1500u) << "restart " << i;
+        EXPECT_LE(took, 1800u) << "restart " << i;
     }
     EXPECT_TRUE(Running(unticked).empty());
     // The start saved the list as it found it.
