@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "banner/brand/MakerSettings.h"
 #include "services/ProcessList.h"
+#include "tests/support/ProcessList.h"
 
 namespace {
 
@@ -112,36 +113,6 @@ void TickRatioToBareLoop(benchmark::State& state) {
     state.counters["ratio"] = bareTime > 0 ? tickTime / bareTime : 0;
 }
 
-// Ids of the processes running the file.
-std::vector<DWORD> ProcessesOf(const std::wstring& image) {
-    std::vector<DWORD> ids(4096), found;
-    DWORD bytes = 0;
-    if (!EnumProcesses(ids.data(), static_cast<DWORD>(ids.size() * sizeof(DWORD)), &bytes)) return found;
-    for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
-        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ids[i]);
-        if (!process) continue;
-        wchar_t path[MAX_PATH * 2];
-        DWORD size = MAX_PATH * 2;
-        if (QueryFullProcessImageNameW(process, 0, path, &size) &&
-            CompareStringOrdinal(path, static_cast<int>(size), image.c_str(), static_cast<int>(image.size()), TRUE) ==
-                CSTR_EQUAL)
-            found.push_back(ids[i]);
-        CloseHandle(process);
-    }
-    return found;
-}
-
-bool KillAll(const std::wstring& image) {
-    for (DWORD pid : ProcessesOf(image)) {
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-            TerminateProcess(process, 1);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-    }
-    return ProcessesOf(image).empty();
-}
-
 // Polls every millisecond; the time until the file runs, or -1.
 double MillisecondsUntilRunning(const std::wstring& image, DWORD timeoutMs) {
     LARGE_INTEGER frequency, start, now;
@@ -151,7 +122,7 @@ double MillisecondsUntilRunning(const std::wstring& image, DWORD timeoutMs) {
         QueryPerformanceCounter(&now);
         const double elapsed = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
                                static_cast<double>(frequency.QuadPart);
-        if (!ProcessesOf(image).empty()) return elapsed;
+        if (!testsupport::FindProcessesByImage(image).empty()) return elapsed;
         if (elapsed > timeoutMs) return -1;
         Sleep(1);
     }
@@ -201,7 +172,7 @@ void RestartLatencyOver100Kills(benchmark::State& state) {
             // The kills spread evenly over the time between two ticks: the
             // first comes right after the tick that started the program.
             Sleep(static_cast<DWORD>(i * 10));
-            if (!KillAll(helper)) break;
+            if (!testsupport::KillProcessesByImage(helper)) break;
             const double took = MillisecondsUntilRunning(helper, 10000);
             if (took < 0) break;
             latencies.push_back(took);
@@ -210,7 +181,7 @@ void RestartLatencyOver100Kills(benchmark::State& state) {
     TerminateProcess(info.hProcess, 0);
     WaitForSingleObject(info.hProcess, 5000);
     CloseHandle(info.hProcess);
-    KillAll(helper);
+    testsupport::KillProcessesByImage(helper);
     DeleteFileW(kestrum.c_str());
     DeleteFileW(helper.c_str());
     DeleteFileW((folder + L"\\软件配置.ini").c_str());

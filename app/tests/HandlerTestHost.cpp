@@ -11,6 +11,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestFiles.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 
@@ -147,20 +148,7 @@ void MainWindowHost::Drop(CWinControl& target, const std::vector<std::wstring>& 
 }
 
 std::wstring MainWindowHost::SettingsText() const {
-    std::wstring text;
-    HANDLE file = CreateFileW(rg_QuanJuPeiZhi.rg_WenJianLuJing.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart >= 2 && size.QuadPart < (1 << 24)) {
-        std::vector<wchar_t> data(static_cast<size_t>(size.QuadPart) / 2);
-        DWORD read = 0;
-        if (ReadFile(file, data.data(), static_cast<DWORD>(data.size() * 2), &read, nullptr) && read >= 2 &&
-            data[0] == 0xFEFF)
-            text.assign(data.begin() + 1, data.begin() + read / 2);
-    }
-    CloseHandle(file);
-    return text;
+    return testsupport::ReadUtf16TextFile(rg_QuanJuPeiZhi.rg_WenJianLuJing);
 }
 
 }  // namespace handlertest

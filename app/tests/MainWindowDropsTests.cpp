@@ -14,6 +14,7 @@
 #include "platform/win/WinMessages.h"
 #include "services/LogonEntry.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestFiles.h"
 
 using namespace handlertest;
 using testsupport::PumpUntil;
@@ -21,33 +22,6 @@ using testsupport::PumpUntil;
 namespace {
 
 constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-// A shortcut written by the shell, as the user's desktop holds them.
-bool MakeShortcut(const std::wstring& file, const std::wstring& target, const std::wstring& arguments) {
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
-        return false;
-    link->SetPath(target.c_str());
-    link->SetArguments(arguments.c_str());
-    IPersistFile* persist = nullptr;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)));
-    if (ok) {
-        ok = SUCCEEDED(persist->Save(file.c_str(), TRUE));
-        persist->Release();
-    }
-    link->Release();
-    return ok;
-}
-
-bool WriteFileText(const std::wstring& path, const char* text) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
-    CloseHandle(file);
-    return ok != FALSE;
-}
 
 // The 32-bit pixels of a picture, top row first.
 std::vector<uint32_t> Pixels(const CPicture& picture) {
@@ -144,14 +118,14 @@ TEST_F(Drops, DroppedProgramsBecomeTickedRowsInDropOrderSkippingTheRest) {
     const std::wstring shouted = Helper(L"SHOUTED.EXE");
     const std::wstring last = Helper(L"last.exe");
     const std::wstring text = dir_.File(L"notes.txt");
-    ASSERT_TRUE(WriteFileText(text, "not a program"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(text, "not a program"));
     const std::wstring viaShortcut = Helper(L"via-shortcut.exe");
     const std::wstring shortcut = dir_.File(L"程序.LNK");
-    ASSERT_TRUE(MakeShortcut(shortcut, viaShortcut, L"-from shortcut"));
+    ASSERT_TRUE(testsupport::MakeShellShortcut(shortcut, viaShortcut, L"-from shortcut"));
     const std::wstring toText = dir_.File(L"to-text.lnk");
-    ASSERT_TRUE(MakeShortcut(toText, text, L"-x"));
+    ASSERT_TRUE(testsupport::MakeShellShortcut(toText, text, L"-x"));
     const std::wstring broken = dir_.File(L"broken.lnk");
-    ASSERT_TRUE(WriteFileText(broken, "L\0\0\0 garbage"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(broken, std::string("L\0\0\0 garbage", 13)));
     const std::wstring folder = dir_.File(L"folder");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     Open({{listed, L"-kept", false}});
@@ -190,9 +164,9 @@ TEST_F(Drops, DroppedProgramsBecomeTickedRowsInDropOrderSkippingTheRest) {
 TEST_F(Drops, AFileDroppedOnEitherBoxFillsThePathBoxAndAShortcutBothBoxes) {
     const std::wstring program = Helper(L"boxed.exe");
     const std::wstring shortcut = dir_.File(L"boxed.lnk");
-    ASSERT_TRUE(MakeShortcut(shortcut, program, L"/quiet 1"));
+    ASSERT_TRUE(testsupport::MakeShellShortcut(shortcut, program, L"/quiet 1"));
     const std::wstring text = dir_.File(L"readme.txt");
-    ASSERT_TRUE(WriteFileText(text, "text"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(text, "text"));
     const std::wstring folder = dir_.File(L"a folder");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     Open();

@@ -15,6 +15,7 @@
 #include "tests/e2e/KestrumE2e.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
 
 using namespace e2e;
@@ -23,32 +24,6 @@ using testsupport::PumpUntil;
 namespace {
 
 constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-bool MakeShortcut(const std::wstring& file, const std::wstring& target, const std::wstring& arguments) {
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&link))))
-        return false;
-    link->SetPath(target.c_str());
-    link->SetArguments(arguments.c_str());
-    IPersistFile* persist = nullptr;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)));
-    if (ok) {
-        ok = SUCCEEDED(persist->Save(file.c_str(), TRUE));
-        persist->Release();
-    }
-    link->Release();
-    return ok;
-}
-
-bool WriteText(const std::wstring& path, const char* text) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
-    CloseHandle(file);
-    return true;
-}
 
 std::wstring ReadRunValue(const std::wstring& name) {
     wchar_t data[2048] = {};
@@ -169,9 +144,9 @@ TEST_F(Commands, DropsOnTheListAddTickedRowsForProgramsAndShortcutsToThem) {
     const std::wstring target = Helper(L"shortcut-target.exe");
     const std::wstring shouted = Helper(L"DROPPED-LOUD.EXE");
     const std::wstring shortcut = dir_.File(L"快捷方式.lnk");
-    ASSERT_TRUE(MakeShortcut(shortcut, target, L"--from-shortcut"));
+    ASSERT_TRUE(testsupport::MakeShellShortcut(shortcut, target, L"--from-shortcut"));
     const std::wstring text = dir_.File(L"notes.txt");
-    ASSERT_TRUE(WriteText(text, "notes"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(text, "notes"));
     const std::wstring folder = dir_.File(L"a folder");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     StartShown();
@@ -185,9 +160,9 @@ TEST_F(Commands, DropsOnTheListAddTickedRowsForProgramsAndShortcutsToThem) {
 TEST_F(Commands, DropsOnTheBoxesFillThePathBoxAndAShortcutTheArgumentsToo) {
     const std::wstring target = Helper(L"boxed.exe");
     const std::wstring shortcut = dir_.File(L"boxed.lnk");
-    ASSERT_TRUE(MakeShortcut(shortcut, target, L"/q 2"));
+    ASSERT_TRUE(testsupport::MakeShellShortcut(shortcut, target, L"/q 2"));
     const std::wstring text = dir_.File(L"readme.txt");
-    ASSERT_TRUE(WriteText(text, "readme"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(text, "readme"));
     const std::wstring folder = dir_.File(L"folder");
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     StartShown();

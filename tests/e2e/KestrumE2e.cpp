@@ -7,6 +7,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/UnixCommand.h"
 
 using namespace testsupport;
@@ -126,17 +127,6 @@ bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
     return ok && PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
-bool KillAll(const std::wstring& imagePath) {
-    for (DWORD pid : FindProcessesByImage(imagePath)) {
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-            TerminateProcess(process, 1);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-    }
-    return FindProcessesByImage(imagePath).empty();
-}
-
 void KestrumRun::SetUp() { ASSERT_FALSE(dir_.Path().empty()); }
 
 void KestrumRun::TearDown() {
@@ -144,7 +134,7 @@ void KestrumRun::TearDown() {
         if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
         if (!process_.WaitExit(10000)) process_.Kill();
     }
-    for (const std::wstring& helper : helpers_) KillAll(helper);
+    for (const std::wstring& helper : helpers_) KillProcessesByImage(helper);
 }
 
 void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int delayIndex) {
@@ -196,22 +186,7 @@ HWND KestrumRun::OwnEntryLink() const {
     return search.found;
 }
 
-std::wstring KestrumRun::SettingsText() const {
-    std::wstring text;
-    HANDLE file = CreateFileW(dir_.File(L"软件配置.ini").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart >= 2 && size.QuadPart < (1 << 24)) {
-        std::vector<wchar_t> data(static_cast<size_t>(size.QuadPart) / 2);
-        DWORD read = 0;
-        if (ReadFile(file, data.data(), static_cast<DWORD>(data.size() * 2), &read, nullptr) && read >= 2 &&
-            data[0] == 0xFEFF)
-            text.assign(data.begin() + 1, data.begin() + read / 2);
-    }
-    CloseHandle(file);
-    return text;
-}
+std::wstring KestrumRun::SettingsText() const { return ReadUtf16TextFile(dir_.File(L"软件配置.ini")); }
 
 std::wstring KestrumRun::Helper(const std::wstring& fileName) {
     const std::wstring path = dir_.File(fileName);

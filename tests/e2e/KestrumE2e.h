@@ -54,9 +54,6 @@ bool ClickWindowAt(HWND window, int x, int y);
 // block could not be written there.
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths);
 
-// Kills every process running that file; true once none is left.
-bool KillAll(const std::wstring& imagePath);
-
 class KestrumRun : public testing::Test {
 protected:
     void SetUp() override;

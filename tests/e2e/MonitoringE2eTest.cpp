@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/e2e/KestrumE2e.h"
+#include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestProcess.h"
@@ -25,7 +26,7 @@ std::wstring Upper(std::wstring text) {
 
 // The time until a killed program is running again.
 DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
-    EXPECT_TRUE(KillAll(helper));
+    EXPECT_TRUE(testsupport::KillProcessesByImage(helper));
     const DWORD killed = GetTickCount();
     if (!PumpUntil([&] { return KestrumRun::Running(helper).size() == 1; }, timeoutMs)) return timeoutMs;
     return GetTickCount() - killed;
@@ -88,7 +89,7 @@ TEST_F(Monitoring, StopTakesEffectAtTheNextTickAndStartRestartsAKilledProgram) {
     ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"开始监控"; }, 3000));
 
     // Started again by the user: the killed program comes back.
-    KillAll(helper);
+    testsupport::KillProcessesByImage(helper);
     ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
     EXPECT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"停止监控"; }, 3000));
     EXPECT_TRUE(WaitRunning(helper, 5000));
@@ -106,7 +107,7 @@ TEST_F(Monitoring, AListedPathInOtherLetterCaseReadsRunningAndStartsNoSecondCopy
     // The marker program shows the ticks: started by the first, started
     // again by a later one after it was killed.
     ASSERT_TRUE(WaitRunning(marker, 10000));
-    ASSERT_TRUE(KillAll(marker));
+    ASSERT_TRUE(testsupport::KillProcessesByImage(marker));
     ASSERT_TRUE(WaitRunning(marker, 5000));
     EXPECT_EQ(Running(helper).size(), 1u) << "no second copy of the program listed in capitals";
     // A row whose program is missing is not started: no message about a
@@ -138,9 +139,9 @@ TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     ASSERT_TRUE(WaitRunning(one, 10000));
     ASSERT_TRUE(WaitRunning(two, 10000));
     // One tick more, so that the rows read "运行中".
-    KillAll(two);
+    testsupport::KillProcessesByImage(two);
     ASSERT_TRUE(WaitRunning(two, 10000));
-    KillAll(one);
+    testsupport::KillProcessesByImage(one);
     ASSERT_TRUE(WaitRunning(one, 10000));
     RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     EXPECT_TRUE(testsupport::SaveWindowPng(Main(), L"kestrum-monitoring.png"));

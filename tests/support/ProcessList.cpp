@@ -29,4 +29,15 @@ std::vector<DWORD> FindProcessesByImage(const std::wstring& imagePath) {
     return found;
 }
 
+bool KillProcessesByImage(const std::wstring& imagePath) {
+    for (DWORD pid : FindProcessesByImage(imagePath)) {
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
+    return FindProcessesByImage(imagePath).empty();
+}
+
 } // namespace testsupport

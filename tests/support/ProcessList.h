@@ -11,4 +11,8 @@ namespace testsupport {
 // path, compared without regard to case).
 std::vector<DWORD> FindProcessesByImage(const std::wstring& imagePath);
 
+// Ends every process running imagePath and waits for each; true when none is
+// left.
+bool KillProcessesByImage(const std::wstring& imagePath);
+
 } // namespace testsupport

@@ -6,6 +6,7 @@
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestProcess.h"
 #include "tests/support/ThreadList.h"

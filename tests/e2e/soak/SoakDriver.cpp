@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProcessList.h"
+
 namespace {
 
 constexpr DWORD kRestartTimeoutMs = 5000;
@@ -29,37 +31,9 @@ std::wstring BinFolder() {
     return path.substr(0, path.rfind(L'\\') + 1);
 }
 
-std::vector<DWORD> ProcessesOf(const std::wstring& image) {
-    std::vector<DWORD> ids(4096), found;
-    DWORD bytes = 0;
-    if (!EnumProcesses(ids.data(), static_cast<DWORD>(ids.size() * sizeof(DWORD)), &bytes)) return found;
-    for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
-        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ids[i]);
-        if (!process) continue;
-        wchar_t path[MAX_PATH * 2];
-        DWORD size = MAX_PATH * 2;
-        if (QueryFullProcessImageNameW(process, 0, path, &size) &&
-            CompareStringOrdinal(path, static_cast<int>(size), image.c_str(), static_cast<int>(image.size()), TRUE) ==
-                CSTR_EQUAL)
-            found.push_back(ids[i]);
-        CloseHandle(process);
-    }
-    return found;
-}
-
-void KillAll(const std::wstring& image) {
-    for (DWORD pid : ProcessesOf(image)) {
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-            TerminateProcess(process, 1);
-            WaitForSingleObject(process, 5000);
-            CloseHandle(process);
-        }
-    }
-}
-
 bool WaitRunning(const std::wstring& image, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
-    while (ProcessesOf(image).empty()) {
+    while (testsupport::FindProcessesByImage(image).empty()) {
         if (GetTickCount() - start > timeoutMs) return false;
         Sleep(5);
     }
@@ -248,7 +222,7 @@ int main() {
     while (status == 0 && (kills < kWarmUpKills || GetTickCount64() < end)) {
         if (kills == kWarmUpKills) Print("start", first = Measure(info.dwProcessId, procFolder), kills);
         Sleep(static_cast<DWORD>((kills * 37) % 1000));
-        KillAll(helper);
+        testsupport::KillProcessesByImage(helper);
         const DWORD killed = GetTickCount();
         ++kills;
         if (!WaitRunning(helper, kRestartTimeoutMs)) {
@@ -274,7 +248,7 @@ int main() {
     if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
     CloseHandle(info.hProcess);
-    KillAll(helper);
+    testsupport::KillProcessesByImage(helper);
     for (const wchar_t* name : {L"\\Kestrum.exe", L"\\soak-kept.exe", L"\\软件配置.ini", L"\\Orvane.svgs"})
         DeleteFileW((folder + name).c_str());
     RemoveDirectoryW(folder.c_str());

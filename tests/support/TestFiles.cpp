@@ -1,0 +1,61 @@
+#include "tests/support/TestFiles.h"
+
+#include <windows.h>
+#include <objidl.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace testsupport {
+
+bool MakeShellShortcut(const std::wstring& file, const std::wstring& target, const std::wstring& arguments) {
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+            reinterpret_cast<void**>(&link)))) {
+        return false;
+    }
+    link->SetPath(target.c_str());
+    link->SetArguments(arguments.c_str());
+    IPersistFile* persist = nullptr;
+    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)));
+    if (ok) {
+        ok = SUCCEEDED(persist->Save(file.c_str(), TRUE));
+        persist->Release();
+    }
+    link->Release();
+    return ok;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
+    CloseHandle(file);
+    return ok;
+}
+
+std::wstring ReadUtf16TextFile(const std::wstring& path) {
+    std::wstring text;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return text;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart >= 2 && size.QuadPart < (1 << 24)) {
+        std::vector<wchar_t> data(static_cast<size_t>(size.QuadPart) / 2);
+        DWORD read = 0;
+        if (ReadFile(file, data.data(), static_cast<DWORD>(data.size() * 2), &read, nullptr) && read >= 2 &&
+            data[0] == 0xFEFF) {
+            text.assign(data.begin() + 1, data.begin() + read / 2);
+        }
+    }
+    CloseHandle(file);
+    return text;
+}
+
+} // namespace testsupport
