@@ -28,6 +28,20 @@ void Inform(const std::wstring& text, const std::wstring& caption = kInformation
     Seams().MessageBoxW(nullptr, text, caption, MB_OK | MB_ICONINFORMATION);
 }
 
+// Tells the user and answers false when the path box is empty or names
+// nothing that exists.
+bool PathBoxNamesAProgram(const std::wstring& path) {
+    if (path.empty()) {
+        Inform(L"请先输入一个程序路径！");
+        return false;
+    }
+    if (!PathExists(path)) {
+        Inform(L"该程序路径不存在：" + path);
+        return false;
+    }
+    return true;
+}
+
 // Shell sort with gaps n/2, halved down to 1.
 void SortAscending(CIntArray& values) {
     const size_t count = values.size();
@@ -93,14 +107,7 @@ void rg_ZhuChuangKouLei::DeleteSelectedRows() {
 
 void rg_ZhuChuangKouLei::AddProgram() {
     const std::wstring path = rg_LuJingKuang.rg_QuWenBen();
-    if (path.empty()) {
-        Inform(L"请先输入一个程序路径！");
-        return;
-    }
-    if (!PathExists(path)) {
-        Inform(L"该程序路径不存在：" + path);
-        return;
-    }
+    if (!PathBoxNamesAProgram(path)) return;
     ListBox& list = rg_ChengXuLieBiao;
     if (rg_ChengXuLuJingJi.count(path)) {
         const int32_t row = RowOfPath(path);
@@ -126,14 +133,7 @@ void rg_ZhuChuangKouLei::ModifySelectedRow() {
         return;
     }
     const std::wstring path = rg_LuJingKuang.rg_QuWenBen();
-    if (path.empty()) {
-        Inform(L"请先输入一个程序路径！");
-        return;
-    }
-    if (!PathExists(path)) {
-        Inform(L"该程序路径不存在：" + path);
-        return;
-    }
+    if (!PathBoxNamesAProgram(path)) return;
     int32_t other = -1;
     if (rg_ChengXuLuJingJi.count(path)) {
         const int32_t row = RowOfPath(path);
