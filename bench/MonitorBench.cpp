@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "banner/brand/MakerSettings.h"
+#include "platform/system/ProgramFile.h"
 #include "services/ProcessList.h"
 #include "tests/support/ProcessList.h"
 
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kRows = 100;
 constexpr int kKills = 100;
-
-std::wstring BinFolder() {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring path = own;
-    return path.substr(0, path.rfind(L'\\') + 1);
-}
 
 void PumpPending() {
     MSG message;
@@ -148,8 +142,8 @@ void RestartLatencyOver100Kills(benchmark::State& state) {
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring kestrum = folder + L"\\Kestrum.exe";
     const std::wstring helper = folder + L"\\kept-running.exe";
-    if (!CopyFileW((BinFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
-        !CopyFileW((BinFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
+    if (!CopyFileW((ProgramFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
+        !CopyFileW((ProgramFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
         !WriteSettings(folder + L"\\软件配置.ini", helper)) {
         state.SkipWithError("could not prepare Kestrum's folder");
         return;

@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/ProgramFile.h"
 #include "services/ProcessList.h"
 
 namespace {
 
 constexpr int kHelpers = 200;
 
-std::wstring HelperPath() {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring path = own;
-    return path.substr(0, path.rfind(L'\\') + 1) + L"services_sleep_helper.exe";
-}
+std::wstring HelperPath() { return ProgramFolder() + L"services_sleep_helper.exe"; }
 
 // Started once for the whole run; killed when the program ends.
 class Helpers {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/system/ProgramFile.h"
 #include "platform/system/UniqueHandle.h"
 #include "text/PathParts.h"
 
@@ -12,15 +13,6 @@ namespace rg_Orvane_MingLingJi {
 const wchar_t kRunKeyPath[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\";
 
 namespace {
-
-// At most MAX_PATH - 1 characters. Windows cuts a longer path and ends it
-// with a zero; older systems (and Wine) fill the whole buffer without one.
-std::wstring OwnExecutable() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    path[MAX_PATH - 1] = L'\0';
-    return path;
-}
 
 std::wstring EntryText(const std::wstring& path, const std::wstring& arguments) {
     std::wstring text = L"\"" + path + L"\"";
@@ -89,7 +81,7 @@ std::wstring ReadEntry(const std::wstring& keyPath, const std::wstring& valueNam
 }  // namespace
 
 bool rg_CaoZuoXiTongQiDongXiang(int32_t mode, const std::wstring& arguments, std::wstring& path, std::wstring& name) {
-    if (path.empty()) path = OwnExecutable();
+    if (path.empty()) path = ProgramFilePath();
     if (name.empty()) name = rg_QuWenJianZhuMing(path);
     const std::wstring keyText = kRunKeyPath + name;
     std::wstring keyPath, valueName;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/AppProgramTexts.h"
+#include "platform/system/ProgramFile.h"
 #include "platform/win/WinDialogs.h"
 #include "platform/win/WinForm.h"
 #include "platform/app/WinWait.h"
@@ -18,9 +19,7 @@ const wchar_t kTrayTipSuffix[] = L" (点击隐藏和显示)";
 const wchar_t kTrayCloseQuestion[] = L"确定要关闭吗？";
 
 void rg_ChuangJianTuoPanTuBiao(CWinForm& form) {
-    wchar_t module[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, module, MAX_PATH);
-    const std::wstring own = module;
+    const std::wstring own = ProgramFilePath();
     const std::wstring path = rg_QuWenJianMuLu(own, false) + L"\\" + rg_QuWenJianMing(own, false);
     rg_TuoPanTuBiao.Reset(rg_QuWenJianTuBiao(path, 1));
     rg_SheZhiTuoPanTiShi(form);

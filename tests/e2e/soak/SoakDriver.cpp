@@ -17,19 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/ProgramFile.h"
 #include "tests/support/ProcessList.h"
 
 namespace {
 
 constexpr DWORD kRestartTimeoutMs = 5000;
 constexpr int kWarmUpKills = 20;
-
-std::wstring BinFolder() {
-    wchar_t own[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring path = own;
-    return path.substr(0, path.rfind(L'\\') + 1);
-}
 
 bool WaitRunning(const std::wstring& image, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
@@ -188,8 +182,8 @@ int main() {
     CreateDirectoryW(folder.c_str(), nullptr);
     const std::wstring kestrum = folder + L"\\Kestrum.exe";
     const std::wstring helper = folder + L"\\soak-kept.exe";
-    if (!CopyFileW((BinFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
-        !CopyFileW((BinFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
+    if (!CopyFileW((ProgramFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
+        !CopyFileW((ProgramFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
         !WriteSettings(folder + L"\\软件配置.ini", helper)) {
         std::fprintf(stderr, "could not prepare %ls\n", folder.c_str());
         return 1;
