@@ -16,8 +16,8 @@
 
 #include "app/MainWindow.h"
 #include "banner/brand/MakerSettings.h"
-#include "platform/system/ProgramFile.h"
 #include "services/ProcessList.h"
+#include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 
 namespace {
@@ -122,42 +122,15 @@ double MillisecondsUntilRunning(const std::wstring& image, DWORD timeoutMs) {
     }
 }
 
-bool WriteSettings(const std::wstring& path, const std::wstring& helper) {
-    const std::wstring text = L"\xFEFF[主界面]\r\n0_程序路径=" + helper +
-                              L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n";
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
-    CloseHandle(file);
-    return ok != FALSE;
-}
-
 // Kestrum.exe started with "jk" from a folder of its own, keeping one
 // program running in immediate mode.
 void RestartLatencyOver100Kills(benchmark::State& state) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"kestrum-bench-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring kestrum = folder + L"\\Kestrum.exe";
-    const std::wstring helper = folder + L"\\kept-running.exe";
-    if (!CopyFileW((ProgramFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
-        !CopyFileW((ProgramFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
-        !WriteSettings(folder + L"\\软件配置.ini", helper)) {
-        state.SkipWithError("could not prepare Kestrum's folder");
-        return;
-    }
-    std::wstring commandLine = L"\"" + kestrum + L"\" jk";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(kestrum.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &info)) {
+    testsupport::KeepingKestrum run;
+    if (!run.Start(L"kestrum-bench-", L"kept-running.exe")) {
         state.SkipWithError("could not start Kestrum");
         return;
     }
-    CloseHandle(info.hThread);
+    const std::wstring& helper = run.KeptPath();
     std::vector<double> latencies;
     if (MillisecondsUntilRunning(helper, 30000) < 0) state.SkipWithError("Kestrum started nothing");
     for (auto _ : state) {
@@ -172,15 +145,6 @@ void RestartLatencyOver100Kills(benchmark::State& state) {
             latencies.push_back(took);
         }
     }
-    TerminateProcess(info.hProcess, 0);
-    WaitForSingleObject(info.hProcess, 5000);
-    CloseHandle(info.hProcess);
-    testsupport::KillProcessesByImage(helper);
-    DeleteFileW(kestrum.c_str());
-    DeleteFileW(helper.c_str());
-    DeleteFileW((folder + L"\\软件配置.ini").c_str());
-    DeleteFileW((folder + L"\\Orvane.svgs").c_str());
-    RemoveDirectoryW(folder.c_str());
     if (latencies.size() != kKills) {
         state.SkipWithError("a killed program did not come back");
         return;

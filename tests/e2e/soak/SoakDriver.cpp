@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/ProgramFile.h"
+#include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 
 namespace {
@@ -137,17 +137,6 @@ void Print(const char* when, const Figures& f, int kills) {
     std::fflush(stdout);
 }
 
-bool WriteSettings(const std::wstring& path, const std::wstring& helper) {
-    const std::wstring text = L"\xFEFF[主界面]\r\n0_程序路径=" + helper +
-                              L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n";
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
-    CloseHandle(file);
-    return ok != FALSE;
-}
-
 struct MainSearch {
     DWORD pid;
     HWND found;
@@ -176,28 +165,13 @@ int main() {
         std::fprintf(stderr, "usage: KestrumSoak.exe <seconds>\n");
         return 2;
     }
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"kestrum-soak-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring kestrum = folder + L"\\Kestrum.exe";
-    const std::wstring helper = folder + L"\\soak-kept.exe";
-    if (!CopyFileW((ProgramFolder() + L"Kestrum.exe").c_str(), kestrum.c_str(), FALSE) ||
-        !CopyFileW((ProgramFolder() + L"services_sleep_helper.exe").c_str(), helper.c_str(), FALSE) ||
-        !WriteSettings(folder + L"\\软件配置.ini", helper)) {
-        std::fprintf(stderr, "could not prepare %ls\n", folder.c_str());
+    testsupport::KeepingKestrum run;
+    if (!run.Start(L"kestrum-soak-", L"soak-kept.exe")) {
+        std::fprintf(stderr, "%ls\n", run.Error().c_str());
         return 1;
     }
-    std::wstring commandLine = L"\"" + kestrum + L"\" jk";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(kestrum.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &info)) {
-        std::fprintf(stderr, "could not start Kestrum: %lu\n", GetLastError());
-        return 1;
-    }
-    CloseHandle(info.hThread);
+    const std::wstring& kestrum = run.KestrumPath();
+    const std::wstring& helper = run.KeptPath();
     int status = 0;
     if (!WaitRunning(helper, 30000)) {
         std::fprintf(stderr, "Kestrum started nothing\n");
@@ -208,13 +182,13 @@ int main() {
     if (procFolder.empty())
         std::fprintf(stderr, "no /proc folder for Kestrum: no private bytes\n");
     else
-        std::printf("Kestrum: process %lu, %ls\n", static_cast<unsigned long>(info.dwProcessId), procFolder.c_str());
+        std::printf("Kestrum: process %lu, %ls\n", static_cast<unsigned long>(run.ProcessId()), procFolder.c_str());
     int kills = 0, missed = 0;
     DWORD worst = 0;
     Figures first{};
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
     while (status == 0 && (kills < kWarmUpKills || GetTickCount64() < end)) {
-        if (kills == kWarmUpKills) Print("start", first = Measure(info.dwProcessId, procFolder), kills);
+        if (kills == kWarmUpKills) Print("start", first = Measure(run.ProcessId(), procFolder), kills);
         Sleep(static_cast<DWORD>((kills * 37) % 1000));
         testsupport::KillProcessesByImage(helper);
         const DWORD killed = GetTickCount();
@@ -226,25 +200,20 @@ int main() {
         }
         const DWORD took = GetTickCount() - killed;
         if (took > worst) worst = took;
-        if (WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0) {
+        if (WaitForSingleObject(run.Process(), 0) == WAIT_OBJECT_0) {
             std::fprintf(stderr, "Kestrum ended during the run\n");
             status = 1;
         }
     }
-    const Figures last = Measure(info.dwProcessId, procFolder);
+    const Figures last = Measure(run.ProcessId(), procFolder);
     Print("end", last, kills);
     std::printf("kills %d, missed restarts %d, worst restart %lu ms; handles %+ld, private bytes %+lld\n", kills, missed,
                 static_cast<unsigned long>(worst), last.handles - first.handles, last.privateBytes - first.privateBytes);
     if (missed) status = 1;
 
-    MainSearch search{info.dwProcessId, nullptr};
+    MainSearch search{run.ProcessId(), nullptr};
     EnumWindows(VisitTopWindow, reinterpret_cast<LPARAM>(&search));
     if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 1);
-    CloseHandle(info.hProcess);
-    testsupport::KillProcessesByImage(helper);
-    for (const wchar_t* name : {L"\\Kestrum.exe", L"\\soak-kept.exe", L"\\软件配置.ini", L"\\Orvane.svgs"})
-        DeleteFileW((folder + name).c_str());
-    RemoveDirectoryW(folder.c_str());
+    WaitForSingleObject(run.Process(), 10000);
     return status;
 }
