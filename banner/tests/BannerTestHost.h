@@ -22,25 +22,12 @@
 #include "platform/app/AppProgramTexts.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
+#include "tests/support/ShownHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace bannertest {
 
 inline constexpr wchar_t kHostCaption[] = L"Orvane·Kestrum v[版本名称] - 可以拖放exe文件到程序路径框";
-
-class BannerTestHost : public Generated<BannerTestHost, rg_ZuJianBuJuQi> {
-public:
-    static constexpr char kClassName[] = "BannerTestHost";
-
-    bool Open(int width, int height) {
-        SetText(kHostCaption);
-        if (!rg_ChuangJianChuangKou(nullptr, nullptr, 20, 20, width, height, 0)) return false;
-        ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
-        UpdateWindow(Hwnd());
-        testsupport::PumpPending();
-        return true;
-    }
-};
 
 // The DPI scale asked for, and every address handed to the browser.
 class BannerSeams : public RealSeams {
@@ -112,7 +99,8 @@ protected:
     void Create() {
         ASSERT_TRUE(banner);
         const int width = ScaleDesignLength(1107) + 20;
-        ASSERT_TRUE(host.Open(width, ScaleDesignLength(200)));
+        host.SetText(kHostCaption);
+        ASSERT_TRUE(host.Open(20, 20, width, ScaleDesignLength(200)));
         ASSERT_TRUE(host.CreateChild(*banner, 108, 0, 0, 1107, 91));
         testsupport::PumpPending();
     }
@@ -125,7 +113,7 @@ protected:
     void StopBounce() { banner->rg_TiaoDongShiZhong.SetInterval(0); }
 
     BannerSeams seams;
-    BannerTestHost host;
+    testsupport::ShownHost host;
     std::unique_ptr<Banner> banner;
 
 private:

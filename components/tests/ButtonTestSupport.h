@@ -111,7 +111,7 @@ protected:
 
     ComponentSeams seams;
     ScopedSeams scoped{seams};
-    ComponentTestHost host;
+    testsupport::ShownHost host;
     ButtonRecorder recorder;
     Button button;
 };

@@ -1,26 +1,13 @@
-// What the component window tests share: a shown top-level host to create
-// components in, and seams standing in for the person at the mouse (button
-// state, cursor position), the clock and a DPI scale of 1.
+// What the component window tests share beside the shown host: seams
+// standing in for the person at the mouse (button state, cursor position),
+// the clock and a DPI scale of 1.
 #pragma once
 
 #include <windows.h>
 
 #include "platform/system/Seams.h"
-#include "platform/win/WinComponent.h"
+#include "tests/support/ShownHost.h"
 #include "tests/support/TestSupport.h"
-
-class ComponentTestHost : public Generated<ComponentTestHost, rg_ZuJianBuJuQi> {
-public:
-    static constexpr char kClassName[] = "ComponentTestHost";
-
-    bool Open(int x, int y, int width, int height) {
-        if (!rg_ChuangJianChuangKou(nullptr, nullptr, x, y, width, height, 0)) return false;
-        ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
-        UpdateWindow(Hwnd());
-        testsupport::PumpPending();
-        return true;
-    }
-};
 
 class ComponentSeams : public RealSeams {
 public:

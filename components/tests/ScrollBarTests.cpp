@@ -102,7 +102,7 @@ protected:
 
     ComponentSeams seams;
     ScopedSeams scoped{seams};
-    ComponentTestHost host;
+    testsupport::ShownHost host;
     ScrollRecorder recorder;
     rg_OrvaneGunDongTiao1 bar;
 };

@@ -69,7 +69,7 @@ protected:
 
     ComponentSeams seams;
     ScopedSeams scoped{seams};
-    ComponentTestHost host;
+    testsupport::ShownHost host;
     LabelRecorder recorder;
     rg_OrvaneBiaoQian label;
     COLORREF background = 0;

@@ -11,23 +11,10 @@
 #include "lists/tree/TreeBox.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
+#include "tests/support/ShownHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace treetest {
-
-// A shown top-level window to hold the box.
-class TreeTestHost : public Generated<TreeTestHost, rg_ZuJianBuJuQi> {
-public:
-    static constexpr char kClassName[] = "treetest::TreeTestHost";
-
-    bool Open(int x, int y, int width, int height) {
-        if (!rg_ChuangJianChuangKou(nullptr, nullptr, x, y, width, height, 0)) return false;
-        ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
-        UpdateWindow(Hwnd());
-        testsupport::PumpPending();
-        return true;
-    }
-};
 
 // A DPI scale of 1 and, when asked, a left button the person holds down.
 class TreeTestSeams : public RealSeams {
@@ -200,7 +187,7 @@ protected:
 
     TreeTestSeams seams;
     ScopedSeams scoped{seams};
-    TreeTestHost host;
+    testsupport::ShownHost host;
     rg_OrvaneShuXingKuang box;
     TreeEvents events;
 };
