@@ -15,6 +15,7 @@
 #include "services/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestFiles.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 
@@ -31,29 +32,6 @@ Bytes FileBytesOf(const std::wstring& text) {
         bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
         bytes.push_back(static_cast<uint8_t>(unit >> 8));
     }
-    return bytes;
-}
-
-bool WriteBytes(const std::wstring& path, const Bytes& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == bytes.size();
-}
-
-Bytes ReadBytes(const std::wstring& path) {
-    Bytes bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    LARGE_INTEGER size{};
-    GetFileSizeEx(file, &size);
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!bytes.empty() && !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
-    bytes.resize(read);
-    CloseHandle(file);
     return bytes;
 }
 
@@ -84,7 +62,7 @@ std::string Shown(const Bytes& bytes) {
 
 // Whether the file holds exactly FF FE and the text's UTF-16LE code units.
 testing::AssertionResult FileHolds(const std::wstring& path, const std::wstring& text) {
-    const Bytes bytes = ReadBytes(path);
+    const Bytes bytes = testsupport::ReadFileByteVector(path);
     const Bytes expected = FileBytesOf(text);
     if (bytes == expected) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the file holds " << bytes.size() << " bytes: " << Shown(bytes)
@@ -268,7 +246,7 @@ TEST_F(MainWindowSettings, RowsTenAndElevenSortBetweenRowZeroAndRowOne) {
         for (const wchar_t* suffix : {L"_启用", L"_程序路径", L"_附加命令行"}) expected.push_back(row + std::wstring(suffix));
     expected.push_back(L"程序数");
     expected.push_back(L"组合框检测到未运行时");
-    EXPECT_EQ(KeysInFile(ReadBytes(file_)), expected);
+    EXPECT_EQ(KeysInFile(testsupport::ReadFileByteVector(file_)), expected);
 }
 
 TEST_F(MainWindowSettings, SaveThatChangesNothingLeavesTheFileUntouched) {
@@ -276,7 +254,7 @@ TEST_F(MainWindowSettings, SaveThatChangesNothingLeavesTheFileUntouched) {
     AddRow(L"C:\\windows\\notepad.exe", L"-x", 1);
     AddRow(L"C:\\windows\\regedit.exe", L"", 0);
     window_->rg_ZaiRuBaoCunPeiZhi(1, 1);
-    const Bytes saved = ReadBytes(file_);
+    const Bytes saved = testsupport::ReadFileByteVector(file_);
     ASSERT_FALSE(saved.empty());
     const FILETIME old = LongAgo();
     ASSERT_TRUE(SetLastWriteTime(file_, old));
@@ -289,7 +267,7 @@ TEST_F(MainWindowSettings, SaveThatChangesNothingLeavesTheFileUntouched) {
     EXPECT_TRUE(SameTime(LastWriteTime(file_), old));
     Close();
     EXPECT_TRUE(SameTime(LastWriteTime(file_), old)) << "the closing save rewrote an unchanged file";
-    EXPECT_EQ(ReadBytes(file_), saved);
+    EXPECT_EQ(testsupport::ReadFileByteVector(file_), saved);
 
     // A change is written.
     Open();
@@ -297,7 +275,7 @@ TEST_F(MainWindowSettings, SaveThatChangesNothingLeavesTheFileUntouched) {
     List().rg_ZhiJianChaZhuangTai(1, 1, 0);
     window_->rg_ZaiRuBaoCunPeiZhi(1, 1);
     EXPECT_FALSE(SameTime(LastWriteTime(file_), old));
-    EXPECT_NE(ReadBytes(file_), saved);
+    EXPECT_NE(testsupport::ReadFileByteVector(file_), saved);
 }
 
 TEST_F(MainWindowSettings, ReopeningShowsTheSameListAndDelayChoice) {
@@ -329,7 +307,7 @@ TEST_F(MainWindowSettings, ReopeningShowsTheSameListAndDelayChoice) {
 
 TEST_F(MainWindowSettings, EnabledKeyReadsTrueWhenMissingAndOnlyForExactly真) {
     const std::wstring own = OwnPath();
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n"
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n"
                                               L"程序数=6\r\n"
                                               L"0_程序路径=" + own + L"\r\n"
                                               L"1_程序路径=C:\\a\\one.exe\r\n1_启用=假\r\n"
@@ -353,7 +331,7 @@ TEST_F(MainWindowSettings, EnabledKeyReadsTrueWhenMissingAndOnlyForExactly真) {
 }
 
 TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=1\r\n"
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=1\r\n"
                                               L"0_程序路径=C:\\a\\zero.exe\r\n"
                                               L"1_程序路径=C:\\a\\stale.exe\r\n")));
     Open();
@@ -361,7 +339,7 @@ TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
     EXPECT_EQ(List().rg_QuBiaoXiangWenBen(0, 3), L"C:\\a\\zero.exe");
 
     for (const wchar_t* count : {L"0", L"-3", L"zwei"}) {
-        ASSERT_TRUE(WriteBytes(file_, FileBytesOf(std::wstring(L"[主界面]\r\n程序数=") + count +
+        ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(std::wstring(L"[主界面]\r\n程序数=") + count +
                                                   L"\r\n0_程序路径=C:\\a\\zero.exe\r\n")));
         Open();
         EXPECT_EQ(List().rg_QuBiaoXiangShu(), 0) << Narrow(count);
@@ -371,7 +349,7 @@ TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
 // Rows come in index order from the keys the section holds; a count far
 // beyond them (a damaged file) gives the same rows at once.
 TEST_F(MainWindowSettings, HugeCountLoadsTheStoredRowsInIndexOrder) {
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=2147483647\r\n"
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=2147483647\r\n"
                                               L"10_程序路径=C:\\a\\ten.exe\r\n10_启用=假\r\n"
                                               L"2_程序路径=C:\\a\\two.exe\r\n2_附加命令行=-2\r\n"
                                               L"0_程序路径=C:\\a\\zero.exe\r\n"
@@ -399,7 +377,7 @@ TEST_F(MainWindowSettings, ClosingRemovesTheKeysOfDeletedRowsUpToTheFirstMissing
         rows += std::wstring(i) + L"_启用=真\r\n" + i + L"_程序路径=C:\\a\\" + i + L".exe\r\n" + i + L"_附加命令行=-" + i +
                 L"\r\n";
     // Index 4 has no path key, so the clean-up stops there; 6 lies beyond.
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n" + rows +
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n" + rows +
                                               L"4_启用=假\r\n6_程序路径=C:\\a\\6.exe\r\n程序数=4\r\n")));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 4);
@@ -424,7 +402,7 @@ TEST_F(MainWindowSettings, ClosingRemovesTheKeysOfDeletedRowsUpToTheFirstMissing
 TEST_F(MainWindowSettings, ClosingAnEmptyListGivesUpAfterTenThousandStaleIndexes) {
     std::wstring keys;
     for (int i = 0; i <= 10000; ++i) keys += std::to_wstring(i) + L"_程序路径=C:\\a\\x.exe\r\n";
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n" + keys + L"10000_启用=真\r\n程序数=0\r\n")));
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n" + keys + L"10000_启用=真\r\n程序数=0\r\n")));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 0);
     Close();
@@ -449,7 +427,7 @@ TEST_F(MainWindowSettings, RowWhoseProgramIsMissingSurvivesLoadSaveAndClose) {
                               L"2_启用=假\r\n2_程序路径=" + other + L"\r\n2_附加命令行=\r\n"
                               L"程序数=3\r\n组合框检测到未运行时=2\r\n";
     const Bytes bytes = FileBytesOf(text);
-    ASSERT_TRUE(WriteBytes(file_, bytes));
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, bytes));
 
     Open();
     const std::vector<Row> expected{
@@ -473,7 +451,7 @@ TEST_F(MainWindowSettings, RowWhoseProgramIsMissingSurvivesLoadSaveAndClose) {
 // An index without a path has nothing to keep: it gives no row, and the
 // next save numbers the rows from 0 again.
 TEST_F(MainWindowSettings, IndexWithoutAPathGivesNoRow) {
-    ASSERT_TRUE(WriteBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=3\r\n"
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=3\r\n"
                                               L"0_程序路径=C:\\a\\zero.exe\r\n"
                                               L"1_附加命令行=-lost\r\n1_启用=真\r\n"
                                               L"2_程序路径=C:\\a\\two.exe\r\n")));

@@ -11,6 +11,7 @@
 
 #include "platform/system/Seams.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestFiles.h"
 
 using namespace rg_Orvane_MingLingJi;
 using testsupport::ScopedTempDir;
@@ -58,16 +59,6 @@ public:
     }
 };
 
-bool WriteBytes(const std::wstring& path, const std::string& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
-
 constexpr wchar_t kUtf8Text[] = L"中文说明\r\n第二行";
 constexpr wchar_t kCodePageText[] = L"caf\u00E9 cr\u00E8me";
 
@@ -77,10 +68,10 @@ protected:
         ASSERT_FALSE(dir.Path().empty());
         // The UTF-8 bytes of kUtf8Text, with a byte-order mark, and the
         // Windows-1252 bytes of kCodePageText.
-        ASSERT_TRUE(WriteBytes(dir.File(L"说明.txt"),
+        ASSERT_TRUE(testsupport::WriteFileBytes(dir.File(L"说明.txt"),
                                "\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87\xE8\xAF\xB4\xE6\x98\x8E\r\n"
                                "\xE7\xAC\xAC\xE4\xBA\x8C\xE8\xA1\x8C"));
-        ASSERT_TRUE(WriteBytes(dir.File(L"old.page.htm"), "caf\xE9 cr\xE8me"));
+        ASSERT_TRUE(testsupport::WriteFileBytes(dir.File(L"old.page.htm"), "caf\xE9 cr\xE8me"));
         seams.folder = dir.Path();
         seams.names = {L"说明.txt", L"old.page.htm"};
     }

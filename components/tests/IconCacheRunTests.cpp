@@ -18,27 +18,6 @@ namespace {
 
 using icontest::Bytes;
 
-Bytes ReadAll(const std::wstring& path) {
-    Bytes out;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return out;
-    uint8_t chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read) out.insert(out.end(), chunk, chunk + read);
-    CloseHandle(file);
-    return out;
-}
-
-bool WriteAll(const std::wstring& path, const Bytes& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    CloseHandle(file);
-    return ok;
-}
-
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 FILETIME WriteTime(const std::wstring& path) {
@@ -74,7 +53,7 @@ protected:
         if (!probe.WaitExit(60000) || probe.ExitCode() != 0) return false;
         renders.clear();
         saves.clear();
-        const Bytes text = ReadAll(report);
+        const Bytes text = testsupport::ReadFileByteVector(report);
         std::istringstream in(std::string(text.begin(), text.end()));
         std::string kind;
         while (in >> kind) {
@@ -111,7 +90,7 @@ TEST_F(IconCacheRuns, FirstRunWritesTheFileAndASecondRunDrawsNothing) {
     EXPECT_GT(first[0].bytes, 0u);
     EXPECT_EQ(first[4].bytes, 0u);  // resource 0: an empty payload
     ASSERT_TRUE(Exists(CacheFile()));
-    const Bytes written = ReadAll(CacheFile());
+    const Bytes written = testsupport::ReadFileByteVector(CacheFile());
     EXPECT_EQ(rg_Orvane_MingLingJi::WholeIconRecordBytes(written.data(), written.size()), written.size());
     const FILETIME writtenAt = WriteTime(CacheFile());
 
@@ -122,7 +101,7 @@ TEST_F(IconCacheRuns, FirstRunWritesTheFileAndASecondRunDrawsNothing) {
         EXPECT_EQ(second[i].bytes, first[i].bytes) << i;
         EXPECT_EQ(second[i].hash, first[i].hash) << i;
     }
-    EXPECT_EQ(ReadAll(CacheFile()), written);
+    EXPECT_EQ(testsupport::ReadFileByteVector(CacheFile()), written);
     EXPECT_TRUE(SameTime(WriteTime(CacheFile()), writtenAt));
 }
 
@@ -130,11 +109,11 @@ TEST_F(IconCacheRuns, ARunWithoutRendersLeavesTheFileAlone) {
     std::vector<Render> renders;
     std::vector<long> saves;
     ASSERT_TRUE(Run(L"r:502:24:24:0:1:0 save", renders, saves));
-    const Bytes written = ReadAll(CacheFile());
+    const Bytes written = testsupport::ReadFileByteVector(CacheFile());
     const FILETIME writtenAt = WriteTime(CacheFile());
     ASSERT_TRUE(Run(L"save", renders, saves));
     EXPECT_TRUE(renders.empty());
-    EXPECT_EQ(ReadAll(CacheFile()), written);
+    EXPECT_EQ(testsupport::ReadFileByteVector(CacheFile()), written);
     EXPECT_TRUE(SameTime(WriteTime(CacheFile()), writtenAt));
     // Without a file and without renders, none is made.
     ASSERT_TRUE(DeleteFileW(CacheFile().c_str()));
@@ -146,12 +125,12 @@ TEST_F(IconCacheRuns, NewRequestsAreAppendedToWhatTheFileHeld) {
     std::vector<Render> renders;
     std::vector<long> saves;
     ASSERT_TRUE(Run(L"r:503:24:24:0:1:0 save", renders, saves));
-    const Bytes before = ReadAll(CacheFile());
+    const Bytes before = testsupport::ReadFileByteVector(CacheFile());
     ASSERT_TRUE(Run(L"r:503:24:24:0:1:0 r:503:32:32:0:1:0 save", renders, saves));
     ASSERT_EQ(renders.size(), 2u);
     EXPECT_EQ(renders[0].outcome, "hit");
     EXPECT_EQ(renders[1].outcome, "miss");
-    const Bytes after = ReadAll(CacheFile());
+    const Bytes after = testsupport::ReadFileByteVector(CacheFile());
     ASSERT_GT(after.size(), before.size());
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
 }
@@ -160,14 +139,14 @@ TEST_F(IconCacheRuns, AFailedSaveIsTriedAgainAtTheNextSave) {
     std::vector<Render> renders;
     std::vector<long> saves;
     ASSERT_TRUE(Run(L"r:506:28:28:0:1:0 save", renders, saves));
-    const Bytes old = ReadAll(CacheFile());
+    const Bytes old = testsupport::ReadFileByteVector(CacheFile());
     ASSERT_TRUE(SetFileAttributesW(CacheFile().c_str(), FILE_ATTRIBUTE_READONLY));
     // The first save cannot replace the read-only file: the remembered hash
     // stays as read, so the second save (the file writable again) writes.
     ASSERT_TRUE(Run(L"r:507:28:28:0:1:0 save writable save", renders, saves));
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_NE(saves[0], saves[1]);
-    const Bytes after = ReadAll(CacheFile());
+    const Bytes after = testsupport::ReadFileByteVector(CacheFile());
     EXPECT_GT(after.size(), old.size());
     EXPECT_EQ(rg_Orvane_MingLingJi::WholeIconRecordBytes(after.data(), after.size()), after.size());
 }
@@ -204,8 +183,8 @@ TEST_P(IconCacheDamage, LoadsAndDrawsAfresh) {
     std::vector<long> saves;
     const std::wstring requests = L"r:508:24:24:0:1:0 r:509:24:24:0:1:0 r:510:24:24:0:1:0";
     ASSERT_TRUE(Run(requests + L" save", clean, saves));
-    const Bytes good = ReadAll(CacheFile());
-    ASSERT_TRUE(WriteAll(CacheFile(), GetParam().make(good)));
+    const Bytes good = testsupport::ReadFileByteVector(CacheFile());
+    ASSERT_TRUE(testsupport::WriteFileBytes(CacheFile(), GetParam().make(good)));
     ASSERT_TRUE(Run(requests + L" save", damaged, saves));
     ASSERT_EQ(damaged.size(), clean.size());
     for (size_t i = 0; i < clean.size(); ++i) {
@@ -214,7 +193,7 @@ TEST_P(IconCacheDamage, LoadsAndDrawsAfresh) {
         EXPECT_EQ(damaged[i].hash, clean[i].hash) << GetParam().name << " " << i;
     }
     EXPECT_EQ(damaged.back().outcome, "miss") << GetParam().name;
-    const Bytes repaired = ReadAll(CacheFile());
+    const Bytes repaired = testsupport::ReadFileByteVector(CacheFile());
     EXPECT_EQ(rg_Orvane_MingLingJi::WholeIconRecordBytes(repaired.data(), repaired.size()), repaired.size());
     ASSERT_TRUE(Run(requests, later, saves));
     for (const Render& r : later) EXPECT_EQ(r.outcome, "hit") << GetParam().name;

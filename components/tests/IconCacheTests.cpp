@@ -277,17 +277,6 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
     return names;
 }
 
-Bytes ReadFileBytes(const std::wstring& path) {
-    Bytes out;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return out;
-    uint8_t chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read) out.insert(out.end(), chunk, chunk + read);
-    CloseHandle(file);
-    return out;
-}
-
 TEST_F(IconCache, WritingMakesMissingFoldersAndLeavesNoTemporaryFile) {
     testsupport::ScopedTempDir dir;
     ASSERT_FALSE(dir.Path().empty());
@@ -295,7 +284,7 @@ TEST_F(IconCache, WritingMakesMissingFoldersAndLeavesNoTemporaryFile) {
     rg_TuBiaoBaoHuanCun.Assign(records.data(), records.size());
     const std::wstring path = dir.Path() + L"\\a\\b\\Orvane.svgs";
     ASSERT_TRUE(rg_XieTuBiaoHuanCunWenJian(path));
-    EXPECT_EQ(ReadFileBytes(path), records);
+    EXPECT_EQ(testsupport::ReadFileByteVector(path), records);
     EXPECT_EQ(FilesIn(dir.Path() + L"\\a\\b"), std::vector<std::wstring>{L"Orvane.svgs"});
 }
 
@@ -309,7 +298,7 @@ TEST_F(IconCache, AFailedWriteLeavesTheOldFileWhole) {
     const Bytes more = Record(2, 24, 24, 0, 0, icontest::PngLike(80));
     rg_TuBiaoBaoHuanCun.Append(more.data(), more.size());
     EXPECT_FALSE(rg_XieTuBiaoHuanCunWenJian(path));
-    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(testsupport::ReadFileByteVector(path), old);
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{L"Orvane.svgs"});
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -135,7 +135,7 @@ TEST(ProgramSettings, OneStoreReadyAtStart) {
 
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"软件配置.ini");
-    ASSERT_TRUE(settings_test::WriteAll(path, settings_test::kMark + settings_test::Le(L"[主界面]\r\n监控=真\r\n")));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, settings_test::kMark + settings_test::Le(L"[主界面]\r\n监控=真\r\n")));
     EXPECT_TRUE(rg_QuanJuPeiZhi.rg_CongWenJianJiaZai(path, 0));
     rg_QuanJuPeiZhi.rg_DangQianJie = L"主界面";
     EXPECT_TRUE(rg_QuanJuPeiZhi.rg_DuLuoJiZhi(L"监控"));

@@ -120,7 +120,7 @@ TEST(SettingsFile, ReadOnlyFileFailsThenLaterSaveWrites) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"ro.ini");
     const std::string old = kMark + Le(L"[S]\r\nk=old\r\n");
-    ASSERT_TRUE(WriteAll(path, old));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, old));
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
 
     rg_OrvaneNeiCunPeiZhiJiLei store;
@@ -141,7 +141,7 @@ TEST(SettingsFile, LockedFileFailsAndStaysWhole) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"locked.ini");
     const std::string old = kMark + Le(L"[S]\r\nk=old\r\n");
-    ASSERT_TRUE(WriteAll(path, old));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, old));
     rg_OrvaneNeiCunPeiZhiJiLei store;
     store.rg_ZhiPeiZhiXiang(L"S", L"k", L"new");
 
@@ -187,7 +187,7 @@ std::string ReadThrough(HANDLE file) {
 TEST(SettingsFile, FileHeldOpenWithoutDeleteSharingIsWrittenInPlace) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"软件配置.ini");
-    ASSERT_TRUE(WriteAll(path, kMark + Le(L"[S]\r\nk=an old value, longer than the new one\r\n")));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, kMark + Le(L"[S]\r\nk=an old value, longer than the new one\r\n")));
     const ULONGLONG before = FileIndex(path);
     ASSERT_NE(0u, before);
     rg_OrvaneNeiCunPeiZhiJiLei store;
@@ -220,7 +220,7 @@ TEST(SettingsFile, ReadOnlyFileHeldOpenIsRefusedAndSavedLater) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"held.ini");
     const std::string old = kMark + Le(L"[S]\r\nk=old\r\n");
-    ASSERT_TRUE(WriteAll(path, old));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, old));
     rg_OrvaneNeiCunPeiZhiJiLei store;
     store.rg_CongWenJianJiaZai(path, 0);
     const std::wstring loadedDigest = store.rg_ZhaiYao;
@@ -252,7 +252,7 @@ TEST(SettingsFile, MissingFolderFails) {
 TEST(SettingsFile, ConvertFlagReadsUtf8) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"utf8.ini");
-    ASSERT_TRUE(WriteAll(path, "\xEF\xBB\xBF[\xE4\xB8\xBB]\r\nk=\xE7\xA8\x8B\r\n"));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, "\xEF\xBB\xBF[\xE4\xB8\xBB]\r\nk=\xE7\xA8\x8B\r\n"));
     rg_OrvaneNeiCunPeiZhiJiLei store;
     store.rg_CongWenJianJiaZai(path, 1);
     EXPECT_EQ(L"程", store.rg_QuPeiZhiXiang(L"主", L"k", L""));
@@ -261,7 +261,7 @@ TEST(SettingsFile, ConvertFlagReadsUtf8) {
     store.rg_CongWenJianJiaZai(path, 2);
     EXPECT_FALSE(store.rg_PeiZhiXiangCunZai(L"主", L"k"));
 
-    ASSERT_TRUE(WriteAll(path, kMark + Le(L"[S]\r\nk=v\r\n")));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, kMark + Le(L"[S]\r\nk=v\r\n")));
     store.rg_CongWenJianJiaZai(path, 1);
     EXPECT_EQ(L"v", store.rg_QuPeiZhiXiang(L"S", L"k", L""));
 }
@@ -270,7 +270,7 @@ TEST(SettingsFile, BytesPastZeroUnitCountInDigest) {
     testsupport::ScopedTempDir dir;
     const std::wstring path = dir.File(L"z.ini");
     const std::string tail = Le(L"[S]\r\nk=v\r\n") + std::string("\0\0junk", 6);
-    ASSERT_TRUE(WriteAll(path, kMark + tail));
+    ASSERT_TRUE(testsupport::WriteFileBytes(path, kMark + tail));
     rg_OrvaneNeiCunPeiZhiJiLei store;
     store.rg_CongWenJianJiaZai(path, 0);
     EXPECT_EQ(L"v", store.rg_QuPeiZhiXiang(L"S", L"k", L""));
@@ -309,7 +309,7 @@ TEST(SettingsFile, BadFilesLoadWithoutHarm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::wstring path = dir.File(L"bad.ini");
-        ASSERT_TRUE(WriteAll(path, c.bytes));
+        ASSERT_TRUE(testsupport::WriteFileBytes(path, c.bytes));
         for (int convert : {0, 1}) {
             rg_OrvaneNeiCunPeiZhiJiLei store;
             EXPECT_TRUE(store.rg_CongWenJianJiaZai(path, convert));

@@ -47,29 +47,6 @@ std::vector<uint8_t> FileBytesOf(const std::wstring& text) {
     return bytes;
 }
 
-bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == bytes.size();
-}
-
-std::vector<uint8_t> ReadBytes(const std::wstring& path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    LARGE_INTEGER size{};
-    GetFileSizeEx(file, &size);
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!bytes.empty() && !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) read = 0;
-    bytes.resize(read);
-    CloseHandle(file);
-    return bytes;
-}
-
 // The text of a window of another process, asked for with WM_GETTEXT.
 std::wstring TextOf(HWND window) {
     wchar_t text[1024] = {};
@@ -167,7 +144,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                   L"3_程序路径=C:\\windows\\system32\\winver.exe\r\n"
                                   L"4_程序路径=C:\\windows\\stale.exe\r\n"
                                   L"4_启用=真\r\n";
-    ASSERT_TRUE(WriteBytes(settings_, FileBytesOf(prepared)));
+    ASSERT_TRUE(testsupport::WriteFileBytes(settings_, FileBytesOf(prepared)));
     const StoredRow rows[] = {
         {L"C:\\windows\\notepad.exe", L"", true},
         {L"C:\\windows\\regedit.exe", L"/s setup.reg", false},
@@ -240,5 +217,5 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                  L"3_启用=真\r\n3_程序路径=C:\\windows\\system32\\winver.exe\r\n3_附加命令行=\r\n"
                                  L"程序数=4\r\n"
                                  L"组合框检测到未运行时=0\r\n";
-    EXPECT_TRUE(ReadBytes(settings_) == FileBytesOf(written)) << "the file after closing differs";
+    EXPECT_TRUE(testsupport::ReadFileByteVector(settings_) == FileBytesOf(written)) << "the file after closing differs";
 }

@@ -26,26 +26,6 @@ std::string Narrow(const std::wstring& text) {
     return out;
 }
 
-std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
-    std::vector<unsigned char> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart < (64 << 20)) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) {
-            read = 0;
-        }
-        bytes.resize(read);
-    }
-    CloseHandle(file);
-    return bytes;
-}
-
 // A colour of the system (0x00BBGGRR) as a screen image holds it (0x00RRGGBB).
 uint32_t ScreenColour(COLORREF colour) {
     return (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
@@ -121,7 +101,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_TRUE(caption == ScreenColour(GetSysColor(COLOR_ACTIVECAPTION)) ||
         caption == ScreenColour(GetSysColor(COLOR_GRADIENTACTIVECAPTION))) << std::hex << caption;
 
-    const std::vector<unsigned char> png = ReadFileBytes(ArtifactPath(L"kestrum-start.png"));
+    const std::vector<unsigned char> png = testsupport::ReadFileByteVector(ArtifactPath(L"kestrum-start.png"));
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png[1], 'P');
     EXPECT_EQ(png[2], 'N');
@@ -137,7 +117,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
 }
 
 TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
-    const std::vector<unsigned char> image = ReadFileBytes(exe_);
+    const std::vector<unsigned char> image = testsupport::ReadFileByteVector(exe_);
     ASSERT_GT(image.size(), sizeof(IMAGE_DOS_HEADER));
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
     ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);

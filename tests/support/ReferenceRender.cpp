@@ -6,6 +6,7 @@
 
 #include "tests/support/BuildPaths.h"
 #include "tests/support/UnixCommand.h"
+#include "tests/support/TestFiles.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -18,26 +19,6 @@
 
 namespace testsupport {
 namespace {
-
-bool WriteFileBytes(const std::wstring& path, const void* data, size_t size) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
-    CloseHandle(file);
-    return ok;
-}
-
-std::string ReadFileBytes(const std::wstring& path) {
-    std::string out;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return out;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read) out.append(chunk, read);
-    CloseHandle(file);
-    return out;
-}
 
 } // namespace
 

@@ -19,6 +19,7 @@
 
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -73,17 +74,6 @@ long HandleCount(DWORD pid) {
     return held;
 }
 
-std::string ReadWhole(const std::wstring& path) {
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof(chunk), &read, nullptr) && read > 0) bytes.append(chunk, read);
-    CloseHandle(file);
-    return bytes;
-}
-
 // The Linux process behind a Wine process, found by the command line Wine
 // gives it (the executable's Windows path first); its /proc folder as a
 // Windows path, or empty.
@@ -98,7 +88,7 @@ std::wstring ProcFolderOf(const std::wstring& exe) {
     do {
         if (entry.cFileName[0] < L'0' || entry.cFileName[0] > L'9') continue;
         const std::wstring folder = std::wstring(L"Z:\\proc\\") + entry.cFileName;
-        const std::string commandLine = ReadWhole(folder + L"\\cmdline");
+        const std::string commandLine = testsupport::ReadFileBytes(folder + L"\\cmdline");
         if (commandLine.size() >= wanted.size() &&
             CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, commandLine.c_str(), static_cast<int>(wanted.size()),
                            wanted.c_str(), static_cast<int>(wanted.size())) == CSTR_EQUAL) {
@@ -123,7 +113,7 @@ long long StatusValue(const std::string& status, const char* name) {
 Figures Measure(DWORD pid, const std::wstring& procFolder) {
     Figures figures;
     figures.handles = HandleCount(pid);
-    const std::string status = ReadWhole(procFolder + L"\\status");
+    const std::string status = testsupport::ReadFileBytes(procFolder + L"\\status");
     const long long anonymous = StatusValue(status, "RssAnon");
     const long long swapped = StatusValue(status, "VmSwap");
     if (anonymous >= 0) figures.privateBytes = anonymous + (swapped > 0 ? swapped : 0);
