@@ -22,6 +22,7 @@
 #include "platform/app/AppProgramTexts.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
+#include "tests/support/NetworkSuite.h"
 #include "tests/support/ShownHost.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,15 +48,8 @@ class BannerTest : public testing::Test {
 protected:
     using Banner = rg_Orvane_GongNengChuangKou::rg_OrvanePinPaiHengFuLei1;
 
-    static void SetUpTestSuite() {
-        WSADATA wsa;
-        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
-        ASSERT_EQ(curl_global_init(CURL_GLOBAL_ALL), CURLE_OK);
-    }
-    static void TearDownTestSuite() {
-        curl_global_cleanup();
-        WSACleanup();
-    }
+    static void SetUpTestSuite() { testsupport::StartNetworkForSuite(); }
+    static void TearDownTestSuite() { testsupport::StopNetworkForSuite(); }
 
     void SetUp() override {
         SetAppMainThreadId(GetCurrentThreadId());

@@ -13,20 +13,14 @@
 #include "banner/WebAccess.h"
 #include "banner/tests/LocalHttpServer.h"
 #include "platform/app/AppFrame.h"
+#include "tests/support/NetworkSuite.h"
 
 namespace bannertest {
 
 class WebAccessTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WSADATA wsa;
-        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
-        ASSERT_EQ(curl_global_init(CURL_GLOBAL_ALL), CURLE_OK);
-    }
-    static void TearDownTestSuite() {
-        curl_global_cleanup();
-        WSACleanup();
-    }
+    static void SetUpTestSuite() { testsupport::StartNetworkForSuite(); }
+    static void TearDownTestSuite() { testsupport::StopNetworkForSuite(); }
     void SetUp() override { SetAppMainThreadId(GetCurrentThreadId()); }
     void TearDown() override { SetAppMainThreadId(0); }
 

@@ -8,6 +8,7 @@
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
 
 using namespace testsupport;
@@ -18,23 +19,6 @@ namespace {
 
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr wchar_t kMainTitlePrefix[] = L"Orvane·Kestrum v1.3.0.0 - ";
-
-struct MainSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK VisitTopWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<MainSearch*>(parameter);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    if (pid != search->pid || GetWindow(window, GW_OWNER)) return TRUE;
-    wchar_t title[512] = {};
-    GetWindowTextW(window, title, 512);
-    if (wcsncmp(title, kMainTitlePrefix, wcslen(kMainTitlePrefix)) != 0) return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 struct TextSearch {
     const wchar_t* first;
@@ -50,15 +34,6 @@ BOOL CALLBACK VisitLink(HWND window, LPARAM parameter) {
         return FALSE;
     }
     return TRUE;
-}
-
-bool WriteBytes(const std::wstring& path, const void* data, size_t size) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == size;
 }
 
 }  // namespace
@@ -147,7 +122,7 @@ void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int
     }
     text += L"程序数=" + std::to_wstring(programs.size()) + L"\r\n";
     if (delayIndex >= 0) text += L"组合框检测到未运行时=" + std::to_wstring(delayIndex) + L"\r\n";
-    ASSERT_TRUE(WriteBytes(dir_.File(L"软件配置.ini"), text.data(), text.size() * sizeof(wchar_t)));
+    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), text.data(), text.size() * sizeof(wchar_t)));
 }
 
 bool KestrumRun::Start(const std::wstring& arguments) {
@@ -159,14 +134,14 @@ bool KestrumRun::Start(const std::wstring& arguments) {
         ADD_FAILURE() << "Kestrum did not start: " << GetLastError();
         return false;
     }
-    MainSearch search{process_.Pid(), nullptr};
+    HWND found = nullptr;
     PumpUntil(
         [&] {
-            EnumWindows(VisitTopWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr && GetDlgItem(search.found, kStartStopButton) != nullptr;
+            found = FindUnownedWindow(process_.Pid(), kMainTitlePrefix);
+            return found != nullptr && GetDlgItem(found, kStartStopButton) != nullptr;
         },
         kStartTimeoutMs);
-    main_ = search.found;
+    main_ = found;
     if (!main_) ADD_FAILURE() << "no main window within " << kStartTimeoutMs << " ms";
     return main_ != nullptr;
 }

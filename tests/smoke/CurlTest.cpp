@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/NetworkSuite.h"
+
 namespace {
 
 constexpr char kBody[] = "Kestrum smoke body\n";
@@ -79,15 +81,8 @@ size_t AppendBody(char* data, size_t size, size_t count, void* context) {
 
 class CurlTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WSADATA wsa;
-        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
-        ASSERT_EQ(curl_global_init(CURL_GLOBAL_ALL), CURLE_OK);
-    }
-    static void TearDownTestSuite() {
-        curl_global_cleanup();
-        WSACleanup();
-    }
+    static void SetUpTestSuite() { testsupport::StartNetworkForSuite(); }
+    static void TearDownTestSuite() { testsupport::StopNetworkForSuite(); }
 };
 
 } // namespace

@@ -30,7 +30,33 @@ BOOL CALLBACK VisitWindow(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+struct UnownedSearch {
+    DWORD pid;
+    const std::wstring* prefix;
+    HWND found;
+};
+
+BOOL CALLBACK VisitUnowned(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<UnownedSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != search->pid || GetWindow(hwnd, GW_OWNER)) {
+        return TRUE;
+    }
+    if (WindowTitle(hwnd).compare(0, search->prefix->size(), *search->prefix) == 0) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
+
+HWND FindUnownedWindow(DWORD pid, const std::wstring& titlePrefix) {
+    UnownedSearch search{pid, &titlePrefix, nullptr};
+    EnumWindows(VisitUnowned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 std::wstring WindowTitle(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);

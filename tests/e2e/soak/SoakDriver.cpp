@@ -20,6 +20,7 @@
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TopWindow.h"
 
 namespace {
 
@@ -127,24 +128,6 @@ void Print(const char* when, const Figures& f, int kills) {
     std::fflush(stdout);
 }
 
-struct MainSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK VisitTopWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<MainSearch*>(parameter);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
-    wchar_t title[64] = {};
-    GetWindowTextW(window, title, 64);
-    if (pid == search->pid && !GetWindow(window, GW_OWNER) && wcsncmp(title, L"Orvane·Kestrum v", 16) == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 }  // namespace
 
 int main() {
@@ -201,9 +184,8 @@ int main() {
                 static_cast<unsigned long>(worst), last.handles - first.handles, last.privateBytes - first.privateBytes);
     if (missed) status = 1;
 
-    MainSearch search{run.ProcessId(), nullptr};
-    EnumWindows(VisitTopWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (HWND window = testsupport::FindUnownedWindow(run.ProcessId(), L"Orvane·Kestrum v"))
+        PostMessageW(window, WM_CLOSE, 0, 0);
     WaitForSingleObject(run.Process(), 10000);
     return status;
 }
