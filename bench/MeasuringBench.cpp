@@ -10,6 +10,7 @@
 #include "components/BitmapOps.h"
 #include "components/TextFit.h"
 #include "components/TextMeasure.h"
+#include "platform/paint/ImagePixels.h"
 #include "platform/system/UniqueHandle.h"
 #include "platform/win/WinControl.h"
 
@@ -48,16 +49,9 @@ BENCHMARK(UncachedWidth);
 // A 32 x 32 icon with per-pixel alpha: a transparent frame round an
 // opaque square.
 UniqueIcon MakeIcon() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 32;
-    info.bmiHeader.biHeight = -32;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    UniqueBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!colour || !bits) return UniqueIcon();
-    auto* pixels = static_cast<uint32_t*>(bits);
+    uint32_t* pixels = nullptr;
+    UniqueBitmap colour = CreateDib32(32, 32, &pixels);
+    if (!colour) return UniqueIcon();
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             pixels[y * 32 + x] = (x >= 4 && x < 28 && y >= 4 && y < 28) ? 0xFF2060A0 : 0;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/tests/HandlerTestHost.h"
+#include "platform/paint/ImagePixels.h"
+#include "platform/system/ProgramFile.h"
 #include "platform/win/WinMessages.h"
 #include "services/LogonEntry.h"
 #include "tests/support/PumpUntil.h"
@@ -25,26 +27,8 @@ constexpr wchar_t kRunKey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Ru
 
 // The 32-bit pixels of a picture, top row first.
 std::vector<uint32_t> Pixels(const CPicture& picture) {
-    std::vector<uint32_t> pixels;
-    if (picture.IsEmpty()) return pixels;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = picture.Width();
-    info.bmiHeader.biHeight = -picture.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    pixels.resize(static_cast<size_t>(picture.Width()) * picture.Height());
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, picture.Handle(), 0, picture.Height(), pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-std::wstring OwnExecutable() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return path;
+    if (picture.IsEmpty()) return std::vector<uint32_t>();
+    return ReadPixels32(picture.Handle()).pixels;
 }
 
 // Kestrum's own entry is named after this test program; removed before and
@@ -56,7 +40,7 @@ public:
     OwnEntry(const OwnEntry&) = delete;
     OwnEntry& operator=(const OwnEntry&) = delete;
     static std::wstring Name() {
-        const std::wstring path = OwnExecutable();
+        const std::wstring path = ProgramFilePath();
         const std::wstring file = path.substr(path.rfind(L'\\') + 1);
         return file.substr(0, file.rfind(L'.'));
     }
@@ -251,9 +235,9 @@ TEST_F(Drops, FirstActivationReadsKestrumsOwnEntry) {
         std::wstring stored;
         const wchar_t* shown;
     } cases[] = {
-        {L"\"" + OwnExecutable() + L"\" jk", L"关闭开机运行"},
-        {L"\"" + OwnExecutable() + L"\"", L"开机运行"},  // not the own entry's argument
-        {L"\"" + OwnExecutable() + L"\" jk2", L"开机运行"},
+        {L"\"" + ProgramFilePath() + L"\" jk", L"关闭开机运行"},
+        {L"\"" + ProgramFilePath() + L"\"", L"开机运行"},  // not the own entry's argument
+        {L"\"" + ProgramFilePath() + L"\" jk2", L"开机运行"},
     };
     for (const auto& c : cases) {
         own.Write(c.stored);
@@ -269,7 +253,7 @@ TEST_F(Drops, HostSlotOneAddsThenRemovesKestrumsOwnEntry) {
     Open();
     ASSERT_EQ(OwnEntryLink().Text(), L"开机运行");
     HostSlot(1);
-    EXPECT_EQ(own.Read(), L"\"" + OwnExecutable() + L"\" jk");
+    EXPECT_EQ(own.Read(), L"\"" + ProgramFilePath() + L"\" jk");
     EXPECT_EQ(OwnEntryLink().Text(), L"关闭开机运行");
     HostSlot(1);
     EXPECT_EQ(own.Read(), L"<none>");
@@ -289,7 +273,7 @@ TEST_F(Drops, AfterRemovingKestrumsOwnEntryTheLinkTellsWhatIsThere) {
     OwnEntry own;
     // The user changed the link by hand: the entry is there with "jk", the
     // link offers to remove it, and the removal goes through.
-    own.Write(L"\"" + OwnExecutable() + L"\" jk");
+    own.Write(L"\"" + ProgramFilePath() + L"\" jk");
     Open();
     ASSERT_EQ(OwnEntryLink().Text(), L"关闭开机运行");
     HKEY run = nullptr;
@@ -320,7 +304,7 @@ TEST_F(Drops, AfterRemovingKestrumsOwnEntryTheLinkTellsWhatIsThere) {
     RegSetKeySecurity(run, DACL_SECURITY_INFORMATION, reinterpret_cast<PSECURITY_DESCRIPTOR>(saved.data()));
     RegCloseKey(run);
     if (!refused) GTEST_SKIP() << "this registry grants what its key's DACL denies";
-    EXPECT_EQ(own.Read(), L"\"" + OwnExecutable() + L"\" jk") << "the removal failed";
+    EXPECT_EQ(own.Read(), L"\"" + ProgramFilePath() + L"\" jk") << "the removal failed";
     EXPECT_EQ(OwnEntryLink().Text(), L"关闭开机运行");
     EXPECT_EQ(seams_.boxes, 0) << "a failed removal is silent";
 

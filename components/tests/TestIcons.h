@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/paint/ImagePixels.h"
 #include "platform/system/UniqueHandle.h"
 
 using PixelAt = std::function<uint32_t(int x, int y)>;  // straight 0xAARRGGBB
@@ -14,17 +15,9 @@ using PixelAt = std::function<uint32_t(int x, int y)>;  // straight 0xAARRGGBB
 // A 32-bit icon with per-pixel alpha; its mask has a set (transparent) bit
 // exactly where the alpha is 0, so drawing with or without alpha agrees.
 inline UniqueIcon MakeArgbIcon(int width, int height, const PixelAt& pixel) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap colour(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!colour || !bits) return UniqueIcon();
-    auto* words = static_cast<uint32_t*>(bits);
+    uint32_t* words = nullptr;
+    UniqueBitmap colour = CreateDib32(width, height, &words);
+    if (!colour) return UniqueIcon();
     // CreateBitmap wants monochrome rows padded to 2 bytes.
     const int maskRow = (width + 15) / 16 * 2;
     std::vector<uint8_t> maskBits(static_cast<size_t>(maskRow) * height, 0);
