@@ -9,16 +9,7 @@ export KESTRUM_BUILD="${KESTRUM_BENCH_BUILD:-$KESTRUM_ROOT/build-bench}"
 export KESTRUM_BENCH=1
 bash "$KESTRUM_ROOT/scripts/build.sh" -DKESTRUM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 
-kestrum_lock_prefix
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    kestrum_stop_xvfb
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    kestrum_start_xvfb
-fi
-wineserver -k >/dev/null 2>&1 || true
+kestrum_wine_session
 for exe in "$KESTRUM_BUILD"/bin/bench_*.exe; do
     [ -e "$exe" ] || kestrum_die "no benchmark executables in $KESTRUM_BUILD/bin"
     wine "$exe" "$@" </dev/null

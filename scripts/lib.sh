@@ -68,4 +68,26 @@ kestrum_lock_prefix() {
     fi
 }
 
+# For a script that runs Wine programs: takes the prefix, makes sure there
+# is a display (a private Xvfb when DISPLAY is unset) and keeps one
+# wineserver on it for the rest of the script; undone when the script exits.
+kestrum_wine_session() {
+    kestrum_lock_prefix
+    trap kestrum_end_wine_session EXIT
+    trap 'exit 130' INT TERM
+    if [ -z "${DISPLAY:-}" ]; then
+        kestrum_start_xvfb
+    fi
+    # A server left from an earlier run may be bound to a display that is gone.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p 8>&- 9>&-
+    # The first Wine process brings up the desktop on this DISPLAY.
+    wine wineboot.exe </dev/null >/dev/null 2>&1 || true
+}
+
+kestrum_end_wine_session() {
+    wineserver -k >/dev/null 2>&1 || true
+    kestrum_stop_xvfb
+}
+
 kestrum_deps_env() { printf '%s\n' "$KESTRUM_CACHE/deps.env"; }

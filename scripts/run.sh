@@ -7,8 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 bash "$KESTRUM_ROOT/scripts/build.sh"
 exe="$KESTRUM_BUILD/bin/Kestrum.exe"
 
-kestrum_lock_prefix
 if [ -n "${DISPLAY:-}" ]; then
+    kestrum_lock_prefix
     kestrum_say "starting $exe on $DISPLAY; close its window to end"
     # The prefix's server may still belong to another display.
     wineserver -k >/dev/null 2>&1 || true
@@ -16,14 +16,7 @@ if [ -n "${DISPLAY:-}" ]; then
     exec wine "$exe" "$@" </dev/null
 fi
 
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    kestrum_stop_xvfb
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-kestrum_start_xvfb
-wineserver -k >/dev/null 2>&1 || true
+kestrum_wine_session
 shot="$KESTRUM_BUILD/artifacts/run-screen.png"
 mkdir -p "$(dirname "$shot")"
 (cd "$(dirname "$exe")" && wine "$exe" "$@" </dev/null) &

@@ -17,20 +17,7 @@ esac
 bash "$KESTRUM_ROOT/scripts/build.sh"
 [ -e "$KESTRUM_BUILD/bin/KestrumSoak.exe" ] || kestrum_die "no KestrumSoak.exe in $KESTRUM_BUILD/bin"
 
-kestrum_lock_prefix
-cleanup() {
-    wineserver -k >/dev/null 2>&1 || true
-    kestrum_stop_xvfb
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-if [ -z "${DISPLAY:-}" ]; then
-    kestrum_start_xvfb
-fi
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p 8>&- 9>&-
-wine wineboot.exe </dev/null >/dev/null 2>&1 || true
+kestrum_wine_session
 
 kestrum_say "soak run of $minutes min"
 wine "$KESTRUM_BUILD/bin/KestrumSoak.exe" "$((minutes * 60))" </dev/null
