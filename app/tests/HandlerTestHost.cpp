@@ -12,6 +12,7 @@
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/DropFiles.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 
@@ -46,23 +47,6 @@ INT_PTR HandlerSeams::ShellExecuteW(HWND owner, const std::wstring& verb, const 
         return 42;
     }
     return RealSeams::ShellExecuteW(owner, verb, file, parameters, directory, show);
-}
-
-HDROP MakeDrop(const std::vector<std::wstring>& paths) {
-    size_t chars = 2;
-    for (const auto& p : paths) chars += p.size() + 1;
-    const size_t bytes = sizeof(DROPFILES) + chars * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* out = reinterpret_cast<wchar_t*>(drop + 1);
-    for (const auto& p : paths) {
-        wmemcpy(out, p.c_str(), p.size());
-        out += p.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
 }
 
 void MainWindowHost::SetUp() {
@@ -144,7 +128,7 @@ void MainWindowHost::Click(rg_ZhuChuangKouLei::Button& button) {
 }
 
 void MainWindowHost::Drop(CWinControl& target, const std::vector<std::wstring>& paths) {
-    SendMessageW(target.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+    SendMessageW(target.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(testsupport::MakeDrop(paths)), 0);
 }
 
 std::wstring MainWindowHost::SettingsText() const {

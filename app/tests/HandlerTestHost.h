@@ -51,9 +51,6 @@ struct Row {
     bool ticked;
 };
 
-// A WM_DROPFILES block of this process holding the paths.
-HDROP MakeDrop(const std::vector<std::wstring>& paths);
-
 class MainWindowHost : public testing::Test {
 protected:
     void SetUp() override;

@@ -25,6 +25,7 @@
 #include "platform/win/WinComponent.h"
 #include "platform/win/WinForm.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/DropFiles.h"
 
 using namespace testsupport;
 
@@ -444,34 +445,16 @@ TEST_F(WinControlTest, ConsumedMouseMessageSkipsTheDefaultHandling) {
     EXPECT_GT(start, 0u) << "a press let through reaches the edit box";
 }
 
-HDROP MakeDrop(const std::vector<std::wstring>& paths) {
-    size_t chars = 2;
-    for (const auto& p : paths) chars += p.size() + 1;
-    const size_t bytes = sizeof(DROPFILES) + chars * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    memset(drop, 0, bytes);
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* out = reinterpret_cast<wchar_t*>(drop + 1);
-    for (const auto& p : paths) {
-        wmemcpy(out, p.c_str(), p.size());
-        out += p.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
 TEST_F(WinControlTest, DroppedFilesArriveAsPathsAndAnEmptyDropRaisesNothing) {
     TestForm& f = MakeForm(1.0);
     f.surface.AcceptFiles(true);
     ASSERT_TRUE(CreateHidden(f));
     EXPECT_TRUE(GetWindowLongW(f.surface.Hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
     SendMessageW(f.surface.Hwnd(), WM_DROPFILES,
-                 reinterpret_cast<WPARAM>(MakeDrop({L"C:\\a\\one.exe", L"Z:\\tmp\\二.lnk"})), 0);
+                 reinterpret_cast<WPARAM>(testsupport::MakeDrop({L"C:\\a\\one.exe", L"Z:\\tmp\\二.lnk"})), 0);
     EXPECT_EQ(recorder.dropped, (CTextArray{L"C:\\a\\one.exe", L"Z:\\tmp\\二.lnk"}));
     EXPECT_EQ(recorder.Count("FilesDropped"), 1);
-    SendMessageW(f.surface.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({})), 0);
+    SendMessageW(f.surface.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(testsupport::MakeDrop({})), 0);
     EXPECT_EQ(recorder.Count("FilesDropped"), 1);
 }
 

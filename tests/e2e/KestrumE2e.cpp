@@ -10,6 +10,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
+#include "tests/support/DropFiles.h"
 
 using namespace testsupport;
 
@@ -76,17 +77,7 @@ bool ClickWindowAt(HWND window, int x, int y) {
 }
 
 bool DropFiles(HWND window, const std::vector<std::wstring>& paths) {
-    size_t chars = 2;
-    for (const auto& p : paths) chars += p.size() + 1;
-    std::vector<unsigned char> block(sizeof(DROPFILES) + chars * sizeof(wchar_t), 0);
-    auto* drop = reinterpret_cast<DROPFILES*>(block.data());
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    auto* out = reinterpret_cast<wchar_t*>(block.data() + sizeof(DROPFILES));
-    for (const auto& p : paths) {
-        wmemcpy(out, p.c_str(), p.size());
-        out += p.size() + 1;
-    }
+    const std::vector<unsigned char> block = DropFilesBlock(paths);
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
