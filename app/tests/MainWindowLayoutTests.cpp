@@ -14,20 +14,12 @@
 #include "platform/system/Seams.h"
 #include "services/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/ScopedTempDir.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 
 namespace {
-
-class FixedScale : public RealSeams {
-public:
-    explicit FixedScale(double scale) : scale_(scale) {}
-    double DpiScale() override { return scale_; }
-
-private:
-    double scale_;
-};
 
 struct Rect {
     int x, y, w, h;
@@ -128,7 +120,7 @@ protected:
 };
 
 TEST_F(MainWindowLayout, ChildrenStandAtTheirDesignRectanglesAtScaleOne) {
-    FixedScale scale(1.0);
+    testsupport::ScaleSeams scale(1.0);
     ScopedSeams seams(scale);
     Show();
     for (const ChildCase& c : kChildren) {
@@ -138,7 +130,7 @@ TEST_F(MainWindowLayout, ChildrenStandAtTheirDesignRectanglesAtScaleOne) {
 }
 
 TEST_F(MainWindowLayout, ChildrenAreScaledAndRoundedHalfUpAtScaleOneAndAHalf) {
-    FixedScale scale(1.5);
+    testsupport::ScaleSeams scale(1.5);
     ScopedSeams seams(scale);
     Show();
     for (const ChildCase& c : kChildren) {
@@ -169,7 +161,7 @@ TEST_F(MainWindowLayout, OnlyThePickerAndTheTimerAreCreatedHidden) {
 }
 
 TEST_F(MainWindowLayout, FirstSizeChangeFitsTheListAndTheBannerToTheClientArea) {
-    FixedScale scale(1.0);
+    testsupport::ScaleSeams scale(1.0);
     ScopedSeams seams(scale);
     Show();
     HWND window = window_->Hwnd();
@@ -190,7 +182,7 @@ TEST_F(MainWindowLayout, FirstSizeChangeFitsTheListAndTheBannerToTheClientArea) 
 }
 
 TEST_F(MainWindowLayout, LaterSizeChangesKeepTheListsMarginsAndMoveNothingElse) {
-    FixedScale scale(1.0);
+    testsupport::ScaleSeams scale(1.0);
     ScopedSeams seams(scale);
     Show();
     HWND window = window_->Hwnd();

@@ -8,17 +8,9 @@
 #include "platform/app/AppProgramTexts.h"
 #include "platform/system/BoundFunctions.h"
 #include "platform/system/Seams.h"
+#include "tests/support/ScaleSeams.h"
 
 namespace {
-
-class FixedScale : public RealSeams {
-public:
-    explicit FixedScale(double scale) : scale_(scale) {}
-    double DpiScale() override { return scale_; }
-
-private:
-    double scale_;
-};
 
 struct AppDeleter {
     void operator()(CUserApp* app) const { CBaseObject::rg_ShanChu(app); }
@@ -61,7 +53,7 @@ TEST(MainWindow, DesignClientSizeIsScaledAndRoundedHalfUp) {
         {1.0, 1103, 664}, {1.25, 1379, 830}, {1.5, 1655, 996}, {1.75, 1930, 1162}, {2.0, 2206, 1328},
     };
     for (const auto& c : cases) {
-        FixedScale seams(c.scale);
+        testsupport::ScaleSeams seams(c.scale);
         ScopedSeams installed(seams);
         rg_ZhuChuangKouLei window;
         EXPECT_EQ(window.rg_QuSheJiKuanDu(), c.width) << c.scale;

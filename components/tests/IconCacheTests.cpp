@@ -11,6 +11,7 @@
 #include "platform/paint/ImagePixels.h"
 #include "platform/system/Seams.h"
 #include "services/WindowHelpers.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -30,12 +31,6 @@ bool DecodesTo(const CByteBuffer& picture, int width, int height) {
     int w = 0, h = 0, bits = 0;
     return bitmap && BitmapInfo(bitmap.Get(), w, h, bits) && w == width && h == height;
 }
-
-class DpiSeams : public RealSeams {
-public:
-    double scale = 1;
-    double DpiScale() override { return scale; }
-};
 
 using IconCache = IconCacheFixture;
 
@@ -83,7 +78,7 @@ TEST_F(IconCache, BackgroundMakesATwentyByteKey) {
 }
 
 TEST_F(IconCache, DesignSizesAreScaledUnlessTheCallerSaysNo) {
-    DpiSeams seams;
+    testsupport::ScaleSeams seams;
     seams.scale = 1.5;
     ScopedSeams scoped(seams);
     CByteBuffer svg;

@@ -9,6 +9,7 @@
 #include "platform/system/Seams.h"
 #include "platform/win/WinControl.h"
 #include "services/PositionRecord.h"
+#include "tests/support/ScaleSeams.h"
 
 using namespace rg_Orvane_MingLingJi;
 
@@ -116,23 +117,13 @@ TEST(TextMeasureLines, AnEmptyDescriptionMeasuresEveryLineUnderTheDefault) {
     EXPECT_EQ(heights, (CIntArray{16, 16}));
 }
 
-// The DPI scale as a person's screen would give it.
-class ScaleSeams : public RealSeams {
-public:
-    explicit ScaleSeams(double scale) : m_scale(scale) {}
-    double DpiScale() override { return m_scale; }
-
-private:
-    double m_scale;
-};
-
 // The process DPI scale is read again from newly installed seams.
 class ScopedDpiScale {
 public:
     explicit ScopedDpiScale(double scale) : m_seams(scale), m_scope(m_seams) {}
 
 private:
-    ScaleSeams m_seams;
+    testsupport::ScaleSeams m_seams;
     ScopedSeams m_scope;
 };
 

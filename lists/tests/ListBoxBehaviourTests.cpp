@@ -12,9 +12,9 @@ namespace {
 LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 // Seams for the clock and the key state, over a DPI scale of 1.
-class ClockSeams : public ScaleSeams {
+class ClockSeams : public testsupport::ScaleSeams {
 public:
-    ClockSeams() : ScaleSeams(1.0) {}
+    ClockSeams() : testsupport::ScaleSeams(1.0) {}
     bool fakeTicks = false;
     DWORD ticks = 0;
     DWORD GetTickCount() override { return fakeTicks ? ticks : RealSeams::GetTickCount(); }

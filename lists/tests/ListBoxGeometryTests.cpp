@@ -2,19 +2,11 @@
 
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/system/Seams.h"
+#include "tests/support/ScaleSeams.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
 
 namespace {
-
-class ScaleSeams : public RealSeams {
-public:
-    explicit ScaleSeams(double scale) : m_scale(scale) {}
-    double DpiScale() override { return m_scale; }
-
-private:
-    double m_scale;
-};
 
 ColumnArray Columns(std::initializer_list<int32_t> widths) {
     ColumnArray columns;
@@ -30,7 +22,7 @@ ColumnArray Columns(std::initializer_list<int32_t> widths) {
 const std::initializer_list<int32_t> kMainColumns = {400, 300, 150, 1000};
 
 TEST(ListBoxGeometry, AtScaleOne) {
-    ScaleSeams seams(1.0);
+    testsupport::ScaleSeams seams(1.0);
     ScopedSeams scoped(seams);
     // Text 20 high, check box 15, no picture: 20 + 6.
     EXPECT_EQ(ListBoxGeometry::RowHeight(-1, 20, 15, 0), 26);
@@ -48,7 +40,7 @@ TEST(ListBoxGeometry, AtScaleOne) {
 }
 
 TEST(ListBoxGeometry, AtScaleOneAndAHalf) {
-    ScaleSeams seams(1.5);
+    testsupport::ScaleSeams seams(1.5);
     ScopedSeams scoped(seams);
     // trunc(6 * 1.5) = 9; check box trunc(15 * 1.5) = 22.
     EXPECT_EQ(ListBoxGeometry::RowHeight(-1, 30, 22, 0), 39);
@@ -70,7 +62,7 @@ TEST(ListBoxGeometry, AtScaleOneAndAHalf) {
 }
 
 TEST(ListBoxGeometry, ScrollBarsWithAndWithoutTheHorizontalOne) {
-    ScaleSeams seams(1.0);
+    testsupport::ScaleSeams seams(1.0);
     ScopedSeams scoped(seams);
     const ColumnArray main = Columns(kMainColumns);
     EXPECT_TRUE(ListBoxGeometry::HorizontalShown(main, 1085));
@@ -139,7 +131,7 @@ TEST(ListBoxGeometry, HorizontalPositionsAndColumns) {
 }
 
 TEST(ListBoxGeometry, DraggedWidths) {
-    ScaleSeams seams(1.0);
+    testsupport::ScaleSeams seams(1.0);
     ScopedSeams scoped(seams);
     EXPECT_EQ(ListBoxGeometry::DraggedWidth(150, 260, 200, 1000), 210);
     EXPECT_EQ(ListBoxGeometry::DraggedWidth(150, 10, 200, 1000), 0);

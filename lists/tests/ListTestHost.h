@@ -14,18 +14,12 @@
 #include "lists/tests/ListTestPictures.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 
 namespace listtest {
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
-
-class ScaleSeams : public RealSeams {
-public:
-    explicit ScaleSeams(double scale) : scale(scale) {}
-    double DpiScale() override { return scale; }
-    double scale;
-};
 
 // The box at a design rectangle inside a form of its own.
 class ListTestForm : public Generated<ListTestForm, CWinForm> {
@@ -165,7 +159,7 @@ public:
 class ListWindowTest : public testing::Test {
 protected:
     void Open(double scale = 1.0) {
-        seams = std::make_unique<ScaleSeams>(scale);
+        seams = std::make_unique<testsupport::ScaleSeams>(scale);
         scoped = std::make_unique<ScopedSeams>(*seams);
         form = std::make_unique<ListTestForm>();
         Configure(*form);
@@ -207,7 +201,7 @@ protected:
                                       L"C:\\Programs\\Tool" + std::to_wstring(i) + L"\\tool.exe"});
     }
 
-    std::unique_ptr<ScaleSeams> seams;
+    std::unique_ptr<testsupport::ScaleSeams> seams;
     std::unique_ptr<ScopedSeams> scoped;
     std::unique_ptr<ListTestForm> form;
 };

@@ -8,6 +8,7 @@
 #include "platform/win/CtlTooltip.h"
 #include "platform/paint/ImagePixels.h"
 #include "platform/tests/CtlTestHost.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::PumpUntil;
@@ -203,14 +204,8 @@ TEST_F(PainterControlTest, TooltipGoesThroughTheComponentsTooltipControl) {
 // A component's tooltips keep 3 pixels (times the scale, truncated) around
 // their text on every side.
 TEST(ComponentTooltip, MarginsAreThreePixelsTimesTheScale) {
-    class ScaleSeams : public RealSeams {
-    public:
-        double scale = 1.0;
-        double DpiScale() override { return scale; }
-    };
     for (const auto& [scale, margin] : {std::pair{1.0, 3}, std::pair{1.5, 4}, std::pair{2.0, 6}}) {
-        ScaleSeams seams;
-        seams.scale = scale;
+        testsupport::ScaleSeams seams(scale);
         ScopedSeams scoped(seams);
         CtlTestHost host;
         ASSERT_TRUE(host.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 100, 60, 0));

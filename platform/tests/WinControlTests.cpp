@@ -24,21 +24,13 @@
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/DropFiles.h"
 
 using namespace testsupport;
 
 namespace {
-
-class DpiSeams : public RealSeams {
-public:
-    explicit DpiSeams(double scale) : m_scale(scale) {}
-    double DpiScale() override { return m_scale; }
-
-private:
-    double m_scale;
-};
 
 // A system edit box hooked like every system control.
 class TestEdit : public Generated<TestEdit, CWinControl> {
@@ -292,7 +284,7 @@ protected:
         PumpPending();
     }
     TestForm& MakeForm(double scale) {
-        seams = std::make_unique<DpiSeams>(scale);
+        seams = std::make_unique<testsupport::ScaleSeams>(scale);
         scoped = std::make_unique<ScopedSeams>(*seams);
         form = std::make_unique<TestForm>();
         form->recorder = &recorder;
@@ -300,7 +292,7 @@ protected:
         return *form;
     }
     Recorder recorder;
-    std::unique_ptr<DpiSeams> seams;
+    std::unique_ptr<testsupport::ScaleSeams> seams;
     std::unique_ptr<ScopedSeams> scoped;
     std::unique_ptr<TestForm> form;
 };

@@ -10,6 +10,7 @@
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
 #include "tests/support/MessageBoxSeams.h"
+#include "tests/support/ScaleSeams.h"
 
 namespace {
 
@@ -43,14 +44,8 @@ TEST(WindowHelpers, MergeTable) {
     for (const Case& c : cases) EXPECT_EQ(rg_HeBingZhengShu(c.low, c.high), c.expected) << c.low << " " << c.high;
 }
 
-class DpiSeams : public RealSeams {
-public:
-    double scale = 1.5;
-    double DpiScale() override { return scale; }
-};
-
 TEST(WindowHelpers, DpiScalingTable) {
-    DpiSeams seams;
+    testsupport::ScaleSeams seams(1.5);
     std::optional<ScopedSeams> scope(seams);
     struct Case {
         int32_t length, expected;
