@@ -22,15 +22,7 @@ public:
 
 class ListBehaviour : public ListWindowTest {
 protected:
-    void SetUp() override {
-        Open();
-        AddMainWindowColumns(List());
-        const CByteBuffer bmp = TestBmpBytes(24, 24, 0x3366CC);
-        ASSERT_EQ(List().rg_JiaRuTuPian(&bmp), 0);
-        AddRows(40);
-        recorder.BindAll(List());
-        PumpPending();
-    }
+    void SetUp() override { OpenProgramList(40, recorder); }
     HWND SurfaceWindow() { return List().Surface().Hwnd(); }
     int LineY(int line) { return line * List().Pitch() + List().Pitch() / 2; }
     void Hover(int line, int x) { SendMessageW(SurfaceWindow(), WM_MOUSEMOVE, 0, At(x, LineY(line))); }

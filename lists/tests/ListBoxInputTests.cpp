@@ -19,15 +19,7 @@ namespace {
 // window's program list.
 class ListInput : public ListWindowTest {
 protected:
-    void SetUp() override {
-        Open();
-        AddMainWindowColumns(List());
-        const CByteBuffer bmp = TestBmpBytes(24, 24, 0x3366CC);
-        ASSERT_EQ(List().rg_JiaRuTuPian(&bmp), 0);
-        AddRows(30);
-        recorder.BindAll(List());
-        PumpPending();
-    }
+    void SetUp() override { OpenProgramList(30, recorder); }
     void TearDown() override {
         RunUnix(L"xdotool keyup ctrl keyup shift mouseup 1");
         ListWindowTest::TearDown();

@@ -201,6 +201,18 @@ protected:
                                       L"C:\\Programs\\Tool" + std::to_wstring(i) + L"\\tool.exe"});
     }
 
+    // Opens the box as the main window's program list: its four columns,
+    // one picture, `rows` rows, and every event going to `recorder`.
+    void OpenProgramList(int rows, ListRecorder& recorder) {
+        Open();
+        AddMainWindowColumns(List());
+        const CByteBuffer bmp = TestBmpBytes(24, 24, 0x3366CC);
+        ASSERT_EQ(List().rg_JiaRuTuPian(&bmp), 0);
+        AddRows(rows);
+        recorder.BindAll(List());
+        testsupport::PumpPending();
+    }
+
     std::unique_ptr<testsupport::ScaleSeams> seams;
     std::unique_ptr<ScopedSeams> scoped;
     std::unique_ptr<ListTestForm> form;
