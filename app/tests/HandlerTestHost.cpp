@@ -9,10 +9,10 @@
 #include "app/StartupClass.h"
 #include "services/ProgramSettings.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DropFiles.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
-#include "tests/support/DropFiles.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 

@@ -24,9 +24,9 @@
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/DropFiles.h"
 #include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/DropFiles.h"
 
 using namespace testsupport;
 

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "tests/support/BuildPaths.h"
+#include "tests/support/DropFiles.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
-#include "tests/support/DropFiles.h"
 
 using namespace testsupport;
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/ProgramFile.h"
 #include "tests/support/ProcessList.h"
+#include "tests/support/TestFiles.h"
 
 namespace testsupport {
 
@@ -12,12 +13,7 @@ constexpr wchar_t kSettingsName[] = L"\\软件配置.ini";
 bool WriteSettings(const std::wstring& path, const std::wstring& kept) {
     const std::wstring text = L"\xFEFF[主界面]\r\n0_程序路径=" + kept +
                               L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n";
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
-    CloseHandle(file);
-    return ok != FALSE && written == text.size() * sizeof(wchar_t);
+    return WriteFileBytes(path, text.data(), text.size() * sizeof(wchar_t));
 }
 
 }  // namespace
