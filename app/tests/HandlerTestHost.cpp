@@ -131,6 +131,37 @@ void MainWindowHost::Drop(CWinControl& target, const std::vector<std::wstring>& 
     SendMessageW(target.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(testsupport::MakeDrop(paths)), 0);
 }
 
+void MainWindowHost::SetBoxes(const std::wstring& path, const std::wstring& arguments) {
+    window_->rg_LuJingKuang.rg_XuanZhongWenBenXiang(path);
+    window_->rg_MingLingHangKuang.rg_XuanZhongWenBenXiang(arguments);
+}
+
+namespace {
+// The add button's caption as a timer found it during the click.
+rg_ZhuChuangKouLei* g_addCaptionWindow = nullptr;
+std::wstring g_addCaption;
+void CALLBACK ReadAddCaption(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (g_addCaptionWindow) g_addCaption = g_addCaptionWindow->rg_TianJiaAnNiu.Caption();
+}
+}  // namespace
+
+std::wstring MainWindowHost::ClickAddReadingItsCaption() {
+    g_addCaptionWindow = window_.get();
+    g_addCaption.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, ReadAddCaption);
+    Click(window_->rg_TianJiaAnNiu);
+    KillTimer(nullptr, timer);
+    g_addCaptionWindow = nullptr;
+    return g_addCaption;
+}
+
+std::vector<std::wstring> MainWindowHost::Names() {
+    std::vector<std::wstring> names;
+    for (int row = 0; row < Rows(); ++row) names.push_back(Cell(row, 0));
+    return names;
+}
+
 std::wstring MainWindowHost::SettingsText() const {
     return testsupport::ReadUtf16TextFile(rg_QuanJuPeiZhi.rg_WenJianLuJing);
 }

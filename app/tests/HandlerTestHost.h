@@ -72,7 +72,20 @@ protected:
     void Click(rg_ZhuChuangKouLei::Button& button);
     void Drop(CWinControl& target, const std::vector<std::wstring>& paths);
 
+    // The path and argument boxes, filled as the user fills them.
+    void SetBoxes(const std::wstring& path, const std::wstring& arguments);
+    std::wstring PathBox() { return window_->rg_LuJingKuang.rg_QuWenBen(); }
+    std::wstring ArgumentBox() { return window_->rg_MingLingHangKuang.rg_QuWenBen(); }
+    // Whether the window's path set holds the path.
+    bool Listed(const std::wstring& path) { return window_->rg_ChengXuLuJingJi.count(path) != 0; }
+    // Clicks "添加" and gives the button's caption 200 ms into the click:
+    // "已存在" while it waits on a listed path, empty when the click was over
+    // before.
+    std::wstring ClickAddReadingItsCaption();
+
     std::wstring Cell(int row, int column) { return List().rg_QuBiaoXiangWenBen(row, column); }
+    // Cell 0 of every row, in order.
+    std::vector<std::wstring> Names();
     std::wstring State(int row) { return Cell(row, 2); }
     int Rows() { return List().rg_QuBiaoXiangShu(); }
     rg_ZhuChuangKouLei::ListBox& List() { return window_->rg_ChengXuLieBiao; }

@@ -55,18 +55,6 @@ private:
 
 class Commands : public MainWindowHost {
 protected:
-    void SetBoxes(const std::wstring& path, const std::wstring& arguments) {
-        W().rg_LuJingKuang.rg_XuanZhongWenBenXiang(path);
-        W().rg_MingLingHangKuang.rg_XuanZhongWenBenXiang(arguments);
-    }
-    std::wstring PathBox() { return W().rg_LuJingKuang.rg_QuWenBen(); }
-    std::wstring ArgumentBox() { return W().rg_MingLingHangKuang.rg_QuWenBen(); }
-    bool Listed(const std::wstring& path) { return W().rg_ChengXuLuJingJi.count(path) != 0; }
-    std::vector<std::wstring> Names() {
-        std::vector<std::wstring> names;
-        for (int row = 0; row < Rows(); ++row) names.push_back(Cell(row, 0));
-        return names;
-    }
     void Select(const std::vector<int32_t>& rows) {
         List().rg_XuanZhongLieBiao.assign(rows.begin(), rows.end());
     }
@@ -79,14 +67,6 @@ protected:
         seams_.boxes = 0;
     }
 };
-
-// Records the add button's caption while the "已存在" wait runs.
-std::wstring g_captionDuringWait;
-rg_ZhuChuangKouLei* g_window = nullptr;
-void CALLBACK ReadAddCaption(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    if (g_window) g_captionDuringWait = g_window->rg_TianJiaAnNiu.Caption();
-}
 
 }  // namespace
 
@@ -147,14 +127,9 @@ TEST_F(Commands, AddOfAListedPathSelectsItsRowAndShowsItExistsForHalfASecond) {
     const std::wstring second = Helper(L"second.exe");
     Open({{first, L"", true}, {second, L"-s", false}});
     SetBoxes(second, L"other arguments");
-    g_window = &W();
-    g_captionDuringWait.clear();
-    SetTimer(nullptr, 0, 200, ReadAddCaption);
     const DWORD began = GetTickCount();
-    Click(W().rg_TianJiaAnNiu);
+    EXPECT_EQ(ClickAddReadingItsCaption(), L"已存在");
     const DWORD took = GetTickCount() - began;
-    g_window = nullptr;
-    EXPECT_EQ(g_captionDuringWait, L"已存在");
     EXPECT_EQ(W().rg_TianJiaAnNiu.Caption(), L"添加");
     EXPECT_GE(took, 450u);
     EXPECT_EQ(Rows(), 2);

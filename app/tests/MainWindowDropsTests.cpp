@@ -71,8 +71,6 @@ public:
 
 class Drops : public MainWindowHost {
 protected:
-    std::wstring PathBox() { return W().rg_LuJingKuang.rg_QuWenBen(); }
-    std::wstring ArgumentBox() { return W().rg_MingLingHangKuang.rg_QuWenBen(); }
     std::vector<uint32_t> PathBoxPicture() {
         const auto& pictures = W().rg_LuJingKuang.rg_XiangMuTuPianZu.rg_TuPian;
         return pictures.Count() > 0 && pictures.At(0) ? Pixels(*pictures.At(0)) : std::vector<uint32_t>();
@@ -134,7 +132,7 @@ TEST_F(Drops, DroppedProgramsBecomeTickedRowsInDropOrderSkippingTheRest) {
         EXPECT_EQ(Cell(row, 3), rows[row].path) << row;
         EXPECT_EQ(List().rg_QuJianChaZhuangTai(row), row == 0 ? 0 : 1) << row;
         EXPECT_GE(List().rg_QuBiaoXiangTuPian(row), 0) << row;
-        EXPECT_TRUE(W().rg_ChengXuLuJingJi.count(rows[row].path)) << row;
+        EXPECT_TRUE(Listed(rows[row].path)) << row;
     }
     // The last row added ends selected and fills the boxes.
     EXPECT_EQ(List().rg_QuXianXingXuanZhongXiang(), 4);
