@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/system/Seams.h"
 #include "platform/win/WinReparent.h"
@@ -48,6 +49,23 @@ void SortAscending(CIntArray& values) {
     for (size_t gap = count / 2; gap > 0; gap /= 2)
         for (size_t i = gap; i < count; ++i)
             for (size_t j = i; j >= gap && values[j - gap] > values[j]; j -= gap) std::swap(values[j], values[j - gap]);
+}
+
+// Where each row of `before` stands in `after`, the same rows in another
+// order: a row goes to the first row of equal content not yet taken. Rows
+// of equal content are one program to the user, so which of them a
+// selection follows makes no difference.
+CIntArray NewPositions(const CObjectArray<CByteBuffer>& before, const CObjectArray<CByteBuffer>& after) {
+    CIntArray moved(static_cast<size_t>(before.Count()), -1);
+    std::vector<bool> taken(static_cast<size_t>(after.Count()), false);
+    for (int old = 0; old < before.Count(); ++old)
+        for (int row = 0; row < after.Count(); ++row)
+            if (!taken[row] && after[row].rg_XiangDeng(before[old])) {
+                taken[row] = true;
+                moved[old] = row;
+                break;
+            }
+    return moved;
 }
 
 }  // namespace
@@ -230,6 +248,19 @@ int rg_ZhuChuangKouLei::rg_LieBiaoBiaoTouBeiDanJi(CBaseObject* sender, int, Head
     if (sender != &rg_ChengXuLieBiao) return 0;
     ListBox& list = rg_ChengXuLieBiao;
     list.m_spare = list.m_spare == 0 ? 1 : 0;
+    // The list box keeps its selection as positions through a sort, which
+    // would leave "修改" and "删除" on rows the user did not pick while the
+    // boxes still show the picked one: here the selection follows the rows it
+    // named.
+    const CObjectArray<CByteBuffer> before = list.rg_BiaoXiangShuZu;
     list.rg_AnLiePaiXu(args.column, static_cast<int32_t>(list.m_spare));
+    const CIntArray moved = NewPositions(before, list.rg_BiaoXiangShuZu);
+    auto follow = [&](int32_t& row) {
+        if (row >= 0 && row < static_cast<int32_t>(moved.size()) && moved[row] != -1) row = moved[row];
+    };
+    for (int32_t& row : list.rg_XuanZhongLieBiao) follow(row);
+    follow(list.rg_DangQianHang);
+    list.rg_ZhongHuaBiaoXiang(-1, -1);
     return 0;
 }
+

@@ -1,8 +1,9 @@
 // Kestrum.exe's commands as the user meets them: files dropped on the list
-// and the boxes, add, modify, delete and "已存在", logon entries for a
-// listed program and for Kestrum itself, the picker of running programs,
-// the path box's picture, and the tray icon's releases. The list is read
-// from the settings file the window writes when it closes.
+// and the boxes, add, modify, delete and "已存在", a modify after a header
+// sort, logon entries for a listed program and for Kestrum itself, the
+// picker of running programs, the path box's picture, and the tray icon's
+// releases. The list is read from the settings file the window writes when
+// it closes.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/UnixCommand.h"
 
 using namespace e2e;
 using testsupport::PumpUntil;
@@ -207,6 +209,38 @@ TEST_F(Commands, AddModifyDeleteAndAlreadyListed) {
     ASSERT_TRUE(ClickWindow(Child(kDeleteButton)));
     EXPECT_EQ(AnswerMessage(L"信息:"), L"请先选择一个列表中的程序项目");
     EXPECT_EQ(SavedRows(), (std::vector<std::wstring>{c + L"|-a|真", b + L"||真"}));
+}
+
+TEST_F(Commands, AModifyAfterAHeaderSortRewritesThePickedRowAndLosesNone) {
+    const std::wstring note = Helper(L"note.exe");
+    const std::wstring keep = Helper(L"Keep Me.exe");
+    StartShown({{note, L"", true}, {keep, L"--keep", true}});
+    HWND list = Child(kList);
+    ASSERT_TRUE(ClickWindowAt(GetDlgItem(list, kListSurface), 200, 10));  // the first row
+    ASSERT_TRUE(WaitBoxText(kPathBox, note));
+
+    // The header reports a press on the cell its hover timer found under the
+    // pointer: the cell shows the hot colour (0xEEF5FF) once it has.
+    const RECT header = ScreenRect(GetDlgItem(list, kListHeader));
+    const int x = header.left + 200, y = header.top + 10;
+    ASSERT_TRUE(testsupport::XdoMove(x + 1, y));
+    ASSERT_TRUE(testsupport::XdoMove(x, y));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const testsupport::ScreenImage image = testsupport::CaptureScreenRect(header);
+            return image.width > 200 && image.height > 3 && image.At(200, 3) == 0xFFF5EEu;
+        },
+        5000));
+    ASSERT_TRUE(testsupport::XdoClick(x, y));  // "程序名称": ascending by name
+    ASSERT_TRUE(ClickWindow(Child(kModifyButton)));
+    // Input is handled in order: once "添加" shows that the path is listed,
+    // the modify has been done.
+    ASSERT_TRUE(ClickWindow(Child(kAddButton)));
+    EXPECT_TRUE(PumpUntil([&] { return Caption(kAddButton) == L"已存在"; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return Caption(kAddButton) == L"添加"; }, 3000));
+    EXPECT_EQ(BoxText(kPathBox), note);
+    EXPECT_EQ(BoxText(kArgumentBox), L"");
+    EXPECT_EQ(SavedRows(), (std::vector<std::wstring>{keep + L"|--keep|真", note + L"||真"}));
 }
 
 TEST_F(Commands, LogonEntryButtonWritesAndRemovesTheListedProgramsEntry) {

@@ -33,6 +33,12 @@ enum ChildId : int {
     kDelayChooser = 114,
 };
 
+// Window ids of the program list's children.
+enum ListChildId : int {
+    kListHeader = 106,
+    kListSurface = 110,
+};
+
 struct ListedProgram {
     std::wstring path;
     std::wstring arguments;
