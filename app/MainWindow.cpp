@@ -54,6 +54,7 @@ void rg_ZhuChuangKouLei::rg_BangDingShiJian() {
     rg_ChengXuLieBiao.rg_BiaoXiangBeiShuangJi.Bind<&rg_ZhuChuangKouLei::rg_LieBiaoXiangBeiShuangJi>(this);
     rg_ChengXuLieBiao.rg_BiaoXiangBeiYouJi.Bind<&rg_ZhuChuangKouLei::rg_LieBiaoXiangYouJianDanJi>(this);
     rg_ChengXuLieBiao.rg_BiaoTouBeiDanJi.Bind<&rg_ZhuChuangKouLei::rg_LieBiaoBiaoTouBeiDanJi>(this);
+    rg_ChengXuLieBiao.rg_JiangKaiShiBianJi.Bind<&rg_ZhuChuangKouLei::RefuseListEdit>(this);
     rg_LuJingKuang.rg_NeiRongBeiGaiBian.Bind<&rg_ZhuChuangKouLei::rg_LuJingKuangNeiRongBeiGaiBian>(this);
     rg_LuJingKuang.FilesDropped.Bind<&rg_ZhuChuangKouLei::rg_BianJiKuangWenJianTuoFang>(this);
     rg_MingLingHangKuang.rg_NeiRongBeiGaiBian.Bind<&rg_ZhuChuangKouLei::rg_LuJingKuangNeiRongBeiGaiBian>(this);

@@ -116,6 +116,8 @@ public:
     int rg_JianKongShiZhongChuFa(CBaseObject* sender, int tag, TimerTickArgs& args);
 
 private:
+    // The list's edit-starting event: refuses every in-place edit.
+    int RefuseListEdit(CBaseObject* sender, int tag, rg_OrvaneMingLingJi_ChuangKouZuJian::EditStartingArgs& args);
     // The button commands (the start/stop branch is monitoring's).
     void StartOrStopMonitoring();
     void SwitchLogonEntry();

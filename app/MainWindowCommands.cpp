@@ -1,6 +1,6 @@
 // The buttons' commands other than start/stop, the picker of running
-// programs, and the list's selection, double-click, right-click and header
-// click.
+// programs, and the list's selection, double-click, right-click, header
+// click and edit start.
 #include "app/MainWindow.h"
 
 #include <algorithm>
@@ -264,3 +264,9 @@ int rg_ZhuChuangKouLei::rg_LieBiaoBiaoTouBeiDanJi(CBaseObject* sender, int, Head
     return 0;
 }
 
+// A row is changed through the path and argument boxes and "修改", which keep
+// the name, the path and the path set in step; an edit in the list would
+// change one cell alone.
+int rg_ZhuChuangKouLei::RefuseListEdit(CBaseObject* sender, int, EditStartingArgs&) {
+    return sender == &rg_ChengXuLieBiao ? 1 : 0;
+}
