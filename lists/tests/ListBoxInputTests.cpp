@@ -28,13 +28,13 @@ protected:
     // moved there first so the hover test has seen the cell.
     void ClickLine(int line, int x = 200) {
         const POINT p = OnLine(line, x);
-        const size_t before = recorder.events.size();
+        const int selections = recorder.Count("selection");
         // Two moves: the first after a press only ends the drag it armed.
         ASSERT_TRUE(XdoMove(p.x + 3, p.y));
         ASSERT_TRUE(XdoMove(p.x, p.y));
         ASSERT_TRUE(PumpUntil([&] { return List().HotRow() == List().rg_DingHang + line; }, 3000));
         ASSERT_TRUE(XdoClick(p.x, p.y));
-        ASSERT_TRUE(PumpUntil([&] { return recorder.events.size() > before && recorder.Count("selection") > 0; }, 3000));
+        ASSERT_TRUE(recorder.WaitFor("selection", selections + 1));
     }
     // Holds a modifier while clicking: the box asks the key state itself.
     void ClickLineHolding(const wchar_t* key, int line) {

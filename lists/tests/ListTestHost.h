@@ -203,8 +203,8 @@ protected:
 
     // Opens the box as the main window's program list: its four columns,
     // one picture, `rows` rows, and every event going to `recorder`.
-    void OpenProgramList(int rows, ListRecorder& recorder) {
-        Open();
+    void OpenProgramList(int rows, ListRecorder& recorder, double scale = 1.0) {
+        Open(scale);
         AddMainWindowColumns(List());
         const CByteBuffer bmp = TestBmpBytes(24, 24, 0x3366CC);
         ASSERT_EQ(List().rg_JiaRuTuPian(&bmp), 0);
