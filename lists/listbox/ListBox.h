@@ -191,6 +191,8 @@ private:
     int OnTimerTick(CBaseObject* sender, int tag, TimerTickArgs& args);
 
     bool IsPainter(const CBaseObject* sender) const;
+    // A hidden column 0 draws no check boxes, so none can be pressed.
+    bool CheckBoxColumnShown() const { return IsColumn(0) && !rg_LieShuZu[0].Hidden(); }
     // Dispatches pending messages, updates the bars and sets the vertical
     // bar to the top row (its event repaints), or else repaints from `row`.
     void SyncVerticalBar(int32_t row);

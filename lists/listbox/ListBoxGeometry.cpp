@@ -28,6 +28,10 @@ int32_t ListBoxGeometry::HeaderHeight(int32_t setting, int32_t textHeight, int32
     return std::max({base, checkBoxSize, textHeight, headerPictureSize}) + spacing;
 }
 
+int32_t ListBoxGeometry::ShownWidth(const rg_OrvaneChaoLieKuangBiaoTouLie& column) {
+    return column.Hidden() ? 0 : rg_DPISuoFang(column.rg_KuanDu);
+}
+
 int32_t ListBoxGeometry::TotalWidth(const ColumnArray& columns) {
     int32_t total = 0;
     for (int i = 0; i < columns.Count(); ++i) total += rg_DPISuoFang(columns[i].rg_KuanDu);

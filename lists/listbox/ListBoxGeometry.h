@@ -26,6 +26,9 @@ struct ListBoxGeometry {
     static int32_t HeaderHeight(int32_t setting, int32_t textHeight, int32_t checkBoxSize, int32_t headerPictureSize,
                                 int32_t spacing);
 
+    // The room a column takes in the header and the rows: its scaled width,
+    // 0 for a hidden one (a negative width takes none either).
+    static int32_t ShownWidth(const rg_OrvaneChaoLieKuangBiaoTouLie& column);
     // The scaled widths of all columns, summed.
     static int32_t TotalWidth(const ColumnArray& columns);
     static bool HorizontalShown(const ColumnArray& columns, int32_t canvasWidth);

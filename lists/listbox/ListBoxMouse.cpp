@@ -55,6 +55,7 @@ void rg_OrvaneChaoLieKuang::PressOnHeader(int32_t x, int32_t y, int32_t modifier
         return;
     }
     if (rg_XianShiXuanZeKuang && rg_BiaoTouXuanZeKuang && !m_laidOutColumns.empty() && m_laidOutColumns.front() == 0 &&
+        CheckBoxColumnShown() &&
         ListBoxGeometry::OnHeaderCheckBox(x, y, m_header.Height(), rg_BianJu, rg_XuanZeKuangChiCun)) {
         const bool eachOnItsOwn = modifiers == kModifierCtrl;
         if (!eachOnItsOwn) rg_BiaoTouJianChaZhuangTai = ToggledCheckState(rg_JianChaMoShi, rg_BiaoTouJianChaZhuangTai);
@@ -76,7 +77,7 @@ void rg_OrvaneChaoLieKuang::PressOnRows(int32_t buttonMarker, int32_t x, int32_t
     m_pressScreenY = Seams().GetCursorPos().y;
     m_pressY = y;
     if (!IsRow(row)) row = -1;
-    if (left && rg_XianShiXuanZeKuang && m_firstColumn == 0 && row != -1 &&
+    if (left && rg_XianShiXuanZeKuang && m_firstColumn == 0 && CheckBoxColumnShown() && row != -1 &&
         rg_QuJianChaZhuangTai(row) != kNoCheckBox &&
         ListBoxGeometry::OnRowCheckBox(x, y, Pitch(), rg_BianJu, rg_XuanZeKuangChiCun)) {
         rg_ZhiJianChaZhuangTai(row, kToggle, 0);

@@ -14,8 +14,6 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-using rg_Orvane_MingLingJi::rg_DPISuoFang;
-
 namespace {
 
 constexpr size_t kLongestTooltip = 1000;
@@ -116,13 +114,15 @@ void rg_OrvaneChaoLieKuang::PaintHeader(int32_t headerOnly) {
     const int32_t inset = static_cast<int32_t>(0.3 * rg_BianJu);
     int32_t x = 0;
     for (int32_t i = std::max(0, m_firstColumn); i < ColumnCount() && x < width; ++i) {
+        // A hidden column stays in the layout, so a laid-out position is
+        // always its column less the first shown one; its cell has no room
+        // for a title, and its outline falls on its neighbour's.
         const rg_OrvaneChaoLieKuangBiaoTouLie& column = rg_LieShuZu[i];
-        if (column.Hidden()) continue;
         m_header.SetBrushStyle(BrushStyle::Solid);
         m_header.SetPenColor(Colour(rg_BianKuangYanSe));
         m_header.SetBrushColor(i == m_hotHeaderColumn ? (leftDown ? 0xFFFFFF : Colour(rg_ReDianBiaoTouYanSe))
                                                       : Colour(rg_BiaoTouYanSe));
-        int32_t r = x + rg_DPISuoFang(column.rg_KuanDu);
+        int32_t r = x + ListBoxGeometry::ShownWidth(column);
         const bool clipped = r > width;
         if (clipped) r = width;
         m_laidOutColumns.push_back(i);

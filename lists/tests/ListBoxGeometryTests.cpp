@@ -51,6 +51,11 @@ TEST(ListBoxGeometry, AtScaleOneAndAHalf) {
     EXPECT_EQ(ListBoxGeometry::HeaderHeight(40, 32, 22, 0, 10), 70);
     const ColumnArray columns = Columns(kMainColumns);
     EXPECT_EQ(ListBoxGeometry::TotalWidth(columns), 600 + 450 + 225 + 1500);
+    // In the header a hidden column takes no room, one of negative width none either.
+    const ColumnArray hiding = Columns({150, 0, -30});
+    EXPECT_EQ(ListBoxGeometry::ShownWidth(hiding[0]), 225);
+    EXPECT_EQ(ListBoxGeometry::ShownWidth(hiding[1]), 0);
+    EXPECT_EQ(ListBoxGeometry::ShownWidth(hiding[2]), 0);
     // From the last column back: 1500 and 225 fit in 2000, 450 more does not.
     EXPECT_TRUE(ListBoxGeometry::HorizontalShown(columns, 2000));
     EXPECT_EQ(ListBoxGeometry::HorizontalMaximum(columns, 2000), 15);

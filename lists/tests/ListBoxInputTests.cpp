@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "lists/tests/ListTestHost.h"
 
@@ -250,5 +252,152 @@ TEST_F(ListInput, KeysMoveTheSelectionAndCtrlASelectsAll) {
     EXPECT_EQ(recorder.Last("key")->args, (std::vector<int>{'A', kModifierCtrl}));
     EXPECT_EQ(recorder.Count("selection"), selections + 2);
 }
+
+// The program list with a column hidden (width 0) before, between or after
+// the shown ones, at a DPI scale of 1 and of 1.5. Where the editor goes is
+// pinned for each scale as (left, width), worked out by hand from the
+// columns' scaled right edges: it starts one pixel left of its column's
+// left edge and ends at the column's right edge or the canvas's, 1000
+// pixels at 1 and 1500 at 1.5.
+class HiddenColumnInput : public ListInput, public testing::WithParamInterface<double> {
+protected:
+    using Span = std::pair<int, int>;
+    using Widths = std::array<int32_t, 4>;
+
+    void SetUp() override {
+        OpenProgramList(30, recorder, GetParam());
+        ASSERT_EQ(List().Canvas().Width(), AtScale(1000, 1500));
+        ASSERT_EQ(List().HeaderPainter().Width(), AtScale(1000, 1500));
+    }
+    template <typename T>
+    T AtScale(T one, T oneAndAHalf) const {
+        return GetParam() == 1.0 ? one : oneAndAHalf;
+    }
+    // A place on the box, given in 96-dpi pixels.
+    int Scaled(int x) const { return static_cast<int>(x * GetParam()); }
+
+    void SetWidths(const Widths& widths) {
+        for (size_t i = 0; i < widths.size(); ++i) List().rg_LieShuZu[i].rg_KuanDu = widths[i];
+        List().rg_ZhongHuaBiaoTou(0, 0);
+        PumpPending();
+    }
+    Span EditorSpan() { return {List().Editor().Left(), List().Editor().Width()}; }
+    void CloseEditor() {
+        SendMessageW(List().Editor().Hwnd(), WM_KEYDOWN, VK_RETURN, 1);
+        ASSERT_FALSE(List().Editing());
+    }
+    // F2 on the focused rows; true when the editor opened.
+    bool PressF2() {
+        const int keys = recorder.Count("key");
+        if (!PumpUntil([&] { return List().Surface().HasFocus(); }, 3000) || !XdoKey(L"F2")) return false;
+        // The key event comes first in the same handler as the edit.
+        return recorder.WaitFor("key", keys + 1) && List().Editing();
+    }
+    // The pointer on a header cell until it shows the hot colour.
+    void HoverHeader(int x) {
+        const POINT p = OnHeader(x, 10);
+        ASSERT_TRUE(XdoMove(p.x + 1, p.y));
+        ASSERT_TRUE(XdoMove(p.x, p.y));
+        const PainterSurface& header = List().HeaderPainter().Surface();
+        ASSERT_TRUE(PumpUntil([&] { return header.PixelAt(x, 3) == COLORREF{0xEEF5FF}; }, 3000));
+    }
+};
+
+TEST_P(HiddenColumnInput, TheEditorCoversTheCellItEdits) {
+    struct Case {
+        const char* hidden;
+        Widths widths;
+        int column;
+        Span one, oneAndAHalf;
+    };
+    const Case cases[] = {
+        {"before", {0, 300, 150, 400}, 2, {299, 151}, {449, 226}},
+        {"before", {0, 300, 150, 400}, 3, {449, 401}, {674, 601}},
+        {"between", {400, 0, 150, 1000}, 2, {399, 151}, {599, 226}},
+        {"between", {400, 0, 150, 1000}, 3, {549, 451}, {824, 676}},
+        {"after", {400, 300, 150, 0}, 1, {399, 301}, {599, 451}},
+        {"after", {400, 300, 150, 0}, 2, {699, 151}, {1049, 226}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden) + ", column " + std::to_string(c.column));
+        SetWidths(c.widths);
+        ASSERT_EQ(List().rg_KaiShiBianJi(3, c.column, kEditByF2), 1);
+        EXPECT_EQ(EditorSpan(), AtScale(c.one, c.oneAndAHalf));
+        EXPECT_EQ(List().FirstShownColumn(), 0);
+        CloseEditor();
+    }
+}
+
+TEST_P(HiddenColumnInput, AClickSelectsAndEditsTheCellUnderThePointer) {
+    struct Case {
+        const char* hidden;
+        Widths widths;
+        int line, x;  // where the click goes, x at 96 dpi
+        int column;   // the hot column it finds
+        Span one, oneAndAHalf;  // the editor that F2 then opens; (0, 0) for none
+    };
+    // Too long for column 2 in every layout below: the cell under the
+    // pointer shows it whole as a tooltip, any other cell none.
+    const std::wstring longState(200, L's');
+    for (int row = 0; row < List().rg_QuBiaoXiangShu(); ++row) List().rg_ZhiBiaoXiangWenBen(row, 2, longState);
+    const Case cases[] = {
+        // Where column 0's check box would be: column 1 lies there.
+        {"before", {0, 300, 150, 400}, 3, 10, 1, {-1, 301}, {-1, 451}},
+        {"between", {400, 0, 150, 1000}, 4, 470, 2, {399, 151}, {599, 226}},
+        {"between", {400, 0, 150, 1000}, 5, 700, 3, {549, 451}, {824, 676}},
+        {"after", {400, 300, 150, 0}, 6, 800, 2, {699, 151}, {1049, 226}},
+        // Right of the shown columns: no cell, so nothing to edit.
+        {"after", {400, 300, 150, 0}, 7, 900, -1, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden) + ", line " + std::to_string(c.line));
+        SetWidths(c.widths);
+        ClickLine(c.line, Scaled(c.x));
+        EXPECT_EQ(List().HotColumn(), c.column);
+        EXPECT_EQ(List().Surface().Tooltip(), c.column == 2 ? longState : L"");
+        EXPECT_EQ(List().rg_XuanZhongLieBiao, (CIntArray{c.line}));
+        ASSERT_NE(recorder.Last("selection"), nullptr);
+        EXPECT_EQ(recorder.Last("selection")->args, (std::vector<int>{c.line, kSelectedByLeftButton}));
+        EXPECT_EQ(List().rg_QuJianChaZhuangTai(c.line), 1);
+        const Span expected = AtScale(c.one, c.oneAndAHalf);
+        const bool edits = expected != Span{0, 0};
+        EXPECT_EQ(PressF2(), edits);
+        if (!List().Editing()) continue;
+        EXPECT_EQ(recorder.Last("editStarting")->args, (std::vector<int>{c.line, c.column, kEditByF2}));
+        EXPECT_EQ(EditorSpan(), expected);
+        CloseEditor();
+    }
+    EXPECT_EQ(recorder.Count("checkBox"), 0);
+}
+
+TEST_P(HiddenColumnInput, AHeaderClickNamesTheColumnUnderThePointer) {
+    // A hidden column 0 draws no header check box: a press where it would
+    // be is a click on column 1, and no row changes.
+    SetWidths({0, 300, 150, 400});
+    List().rg_ZhiJianChaZhuangTai(2, 0, 0);
+    const int boxMiddle = List().rg_BianJu + List().rg_XuanZeKuangChiCun / 2;
+    HoverHeader(boxMiddle);
+    const POINT box = OnHeader(boxMiddle, (List().HeaderHeight() - List().rg_XuanZeKuangChiCun) / 2 + 1 +
+                                              List().rg_XuanZeKuangChiCun / 2);
+    ASSERT_TRUE(XdoMove(box.x, box.y));
+    ASSERT_TRUE(XdoClick(box.x, box.y));
+    ASSERT_TRUE(recorder.WaitFor("header"));
+    EXPECT_EQ(recorder.Last("header")->args, (std::vector<int>{1}));
+    EXPECT_EQ(List().rg_BiaoTouJianChaZhuangTai, 0);
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(2), 0);
+    EXPECT_EQ(List().rg_QuJianChaZhuangTai(3), 1);
+    // Between shown columns a header click names the column under the pointer.
+    SetWidths({400, 0, 150, 1000});
+    HoverHeader(Scaled(470));
+    const POINT cell = OnHeader(Scaled(470), 10);
+    ASSERT_TRUE(XdoClick(cell.x, cell.y));
+    ASSERT_TRUE(recorder.WaitFor("header", 2));
+    EXPECT_EQ(recorder.Last("header")->args, (std::vector<int>{2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScales, HiddenColumnInput, testing::Values(1.0, 1.5),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return info.param == 1.0 ? std::string("OneToOne") : std::string("OneAndAHalf");
+                         });
 
 }  // namespace

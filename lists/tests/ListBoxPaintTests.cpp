@@ -14,6 +14,9 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kSelected = 0xECECEC;
 constexpr COLORREF kPictureColour = 0x3366CC;
 constexpr COLORREF kProgress = 0x9BFFD5;
+constexpr COLORREF kGrid = 0xC7C7C7;
+constexpr COLORREF kBorder = 0xB99D7F;
+constexpr COLORREF kHeaderCell = 0xDBEAEB;
 
 class ListPainting : public ListWindowTest {
 protected:
@@ -113,11 +116,25 @@ TEST_F(ListPainting, AHiddenColumnIsNeitherDrawnNorGivenAGridLine) {
     List().rg_LieShuZu[1].rg_KuanDu = 0;
     List().rg_ZhongHuaBiaoTou(0, 0);
     PumpPending();
-    EXPECT_EQ(List().LaidOutColumns(), (CIntArray{0, 2, 3}));
-    EXPECT_EQ(List().LaidOutRightEdges()[1], 550);
+    // It keeps its place in the layout, with no room.
+    EXPECT_EQ(List().LaidOutColumns(), (CIntArray{0, 1, 2, 3}));
+    EXPECT_EQ(List().LaidOutRightEdges(), (CIntArray{400, 400, 550, 1000}));
     // No grid line at 400 + 300 any more; one at 550.
     EXPECT_EQ(CanvasPixel(700, LineTop(2) + 10), kWhite);
-    EXPECT_EQ(CanvasPixel(550, LineTop(2) + 10), COLORREF{0xC7C7C7});
+    EXPECT_EQ(CanvasPixel(550, LineTop(2) + 10), kGrid);
+    // In the header one outline at 400 parts columns 0 and 2.
+    const PainterSurface& header = List().HeaderPainter().Surface();
+    EXPECT_EQ(header.PixelAt(399, 3), kHeaderCell);
+    EXPECT_EQ(header.PixelAt(400, 3), kBorder);
+    EXPECT_EQ(header.PixelAt(401, 3), kHeaderCell);
+    // A row whose selection changed is repainted cell by cell: the hidden
+    // cell paints nothing over the grid line at 400.
+    List().rg_XuanZhongLieBiao = {0};
+    List().rg_ZhongHuaBiaoXiang(-1, -1, 0, 1);
+    PumpPending();
+    EXPECT_EQ(CanvasPixel(399, LineTop(0) + 3), kSelected);
+    EXPECT_EQ(CanvasPixel(400, LineTop(0) + 3), kGrid);
+    EXPECT_EQ(CanvasPixel(401, LineTop(0) + 3), kSelected);
 }
 
 TEST_F(ListPainting, RowsAddedWhileHiddenAppearWhenShown) {
