@@ -12,7 +12,6 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-using rg_Orvane_MingLingJi::rg_DPISuoFang;
 using rg_Orvane_MingLingJi::rg_JianShiFouAnXia;
 
 namespace {
@@ -49,7 +48,7 @@ int rg_OrvaneChaoLieKuang::rg_ShuBiaoAnXia(CBaseObject* sender, int32_t buttonMa
 void rg_OrvaneChaoLieKuang::PressOnHeader(int32_t x, int32_t y, int32_t modifiers) {
     if (IsColumn(m_resizeColumn)) {
         m_resizeStartX = Seams().GetCursorPos().x;
-        m_resizeStartWidth = rg_DPISuoFang(rg_LieShuZu[m_resizeColumn].rg_KuanDu);
+        m_resizeStartWidth = ListBoxGeometry::ShownWidth(rg_LieShuZu[m_resizeColumn]);
         m_lastCursorX = m_resizeStartX;
         m_resizeTimer.SetInterval(kResizeIntervalMs);
         return;
@@ -153,12 +152,14 @@ void rg_OrvaneChaoLieKuang::HoverTick() {
         return;
     }
     if (m_resizeTimer.Running()) return;
+    // Hidden columns are walked too: one is never under the pointer, but
+    // it is the column before the next one's left edge (or the last
+    // column), so dragging there opens it again.
     int32_t left = 0;
-    int32_t previous = -1;  // the shown column left of the one walked
+    int32_t previous = -1;
     int32_t last = -1;
     for (int32_t i = std::max(0, m_firstColumn); i < ColumnCount(); ++i) {
-        if (rg_LieShuZu[i].Hidden()) continue;
-        const int32_t right = left + rg_DPISuoFang(rg_LieShuZu[i].rg_KuanDu);
+        const int32_t right = left + ListBoxGeometry::ShownWidth(rg_LieShuZu[i]);
         if (cx < right) {
             if (cx > right - rg_BianJu || (cx < left + rg_BianJu && left != 0)) {
                 m_header.SetPointer(IDC_SIZEWE);

@@ -395,6 +395,49 @@ TEST_P(HiddenColumnInput, AHeaderClickNamesTheColumnUnderThePointer) {
     EXPECT_EQ(recorder.Last("header")->args, (std::vector<int>{2}));
 }
 
+TEST_P(HiddenColumnInput, DraggingAnEdgeBesideAHiddenColumn) {
+    struct Case {
+        const char* what;
+        Widths widths;
+        int grabOne, grabOneAndAHalf;  // header x of the press
+        int column;                    // the column that the drag resizes
+        int drag;                      // pixels to the right
+        int widthOne, widthOneAndAHalf;
+        int edited;  // the column edited afterwards
+        Span one, oneAndAHalf;
+    };
+    const Case cases[] = {
+        {"the edge after a hidden column 0", {0, 300, 150, 400}, 298, 448, 1, 60, 360, 340, 2, {359, 151}, {509, 226}},
+        {"the edge after a hidden column 1", {400, 0, 150, 1000}, 548, 823, 2, 60, 210, 190, 3, {609, 391}, {884, 616}},
+        // Just right of an edge lies the left edge of the next column: the
+        // column before that one, hidden there, is dragged open again.
+        {"right of the edge hiding column 1", {400, 0, 150, 1000}, 402, 602, 1, 50, 50, 33, 1, {399, 51}, {599, 50}},
+        {"right of the last edge, hiding column 3", {400, 300, 150, 0}, 852, 1277, 3, 100, 100, 66, 3, {849, 101},
+         {1274, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWidths(c.widths);
+        // Off every edge first, so the edge found below is this case's own.
+        const POINT away = OnHeader(Scaled(200), 10);
+        ASSERT_TRUE(XdoMove(away.x + 1, away.y));
+        ASSERT_TRUE(XdoMove(away.x, away.y));
+        ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == -1; }, 3000));
+        const POINT edge = OnHeader(AtScale(c.grabOne, c.grabOneAndAHalf), 10);
+        ASSERT_TRUE(XdoMove(edge.x, edge.y));
+        ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == c.column; }, 3000));
+        ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+        ASSERT_TRUE(XdoMove(edge.x + c.drag, edge.y));
+        const int width = AtScale(c.widthOne, c.widthOneAndAHalf);
+        EXPECT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[c.column].rg_KuanDu == width; }, 3000))
+            << List().rg_LieShuZu[c.column].rg_KuanDu;
+        ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+        ASSERT_EQ(List().rg_KaiShiBianJi(3, c.edited, kEditByF2), 1);
+        EXPECT_EQ(EditorSpan(), AtScale(c.one, c.oneAndAHalf));
+        CloseEditor();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScales, HiddenColumnInput, testing::Values(1.0, 1.5),
                          [](const testing::TestParamInfo<double>& info) {
                              return info.param == 1.0 ? std::string("OneToOne") : std::string("OneAndAHalf");
