@@ -6,6 +6,9 @@
 #include "components/tests/ComboBoxTestHost.h"
 #include "components/tests/FixedTextExtent.h"
 #include "platform/paint/PainterSurface.h"
+#include "platform/system/Seams.h"
+#include "tests/support/ScaleSeams.h"
+#include "tests/support/TooltipMargins.h"
 
 using namespace combotest;
 
@@ -290,6 +293,23 @@ TEST_F(ComboListDrawing, ARowTooWideShowsItsTextAsTooltip) {
     // A row that fits shows no tooltip while it is under the pointer.
     HoverRow(0);
     EXPECT_EQ(combo.rg_XianShiHuaBan.Tooltip(), L"");
+}
+
+// The tooltip made with the combo's children keeps 3 pixels at 96 dpi around
+// its text on every side, times the scale and rounded half up.
+TEST(ComboTooltip, MarginsAreThreePixelsTimesTheScale) {
+    for (const auto& [scale, margin] : testsupport::kComponentTooltipMargins) {
+        testsupport::ScaleSeams seams(scale);
+        ScopedSeams scoped(seams);
+        ComboHost host;
+        rg_OrvaneZuGeKuang1 combo;
+        host.combos.push_back({&combo, RECT{10, 10, 376, 26}, false});
+        ASSERT_TRUE(host.ShowForm()) << scale;
+        HWND tooltip = combo.TooltipWindow();
+        ASSERT_NE(tooltip, nullptr) << scale;
+        EXPECT_TRUE(testsupport::TooltipMarginsAre(tooltip, margin)) << "scale " << scale;
+        host.DestroyNativeWindow();
+    }
 }
 
 }  // namespace

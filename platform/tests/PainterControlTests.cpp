@@ -3,13 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <utility>
-
 #include "platform/win/CtlTooltip.h"
 #include "platform/paint/ImagePixels.h"
 #include "platform/tests/CtlTestHost.h"
 #include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TooltipMargins.h"
 
 using testsupport::PumpUntil;
 
@@ -201,22 +200,17 @@ TEST_F(PainterControlTest, TooltipGoesThroughTheComponentsTooltipControl) {
     EXPECT_EQ(ToolTooltip(host, host.toolbarPainter.Hwnd()), L"in the tool bar");
 }
 
-// A component's tooltips keep 3 pixels (times the scale, truncated) around
-// their text on every side.
+// A component's tooltips keep 3 pixels at 96 dpi around their text on every
+// side, times the scale and rounded half up.
 TEST(ComponentTooltip, MarginsAreThreePixelsTimesTheScale) {
-    for (const auto& [scale, margin] : {std::pair{1.0, 3}, std::pair{1.5, 4}, std::pair{2.0, 6}}) {
+    for (const auto& [scale, margin] : testsupport::kComponentTooltipMargins) {
         testsupport::ScaleSeams seams(scale);
         ScopedSeams scoped(seams);
         CtlTestHost host;
         ASSERT_TRUE(host.rg_ChuangJianChuangKou(nullptr, nullptr, 0, 0, 100, 60, 0));
         HWND tooltip = EnsureTooltipWindow(host);
         ASSERT_NE(tooltip, nullptr);
-        RECT margins{};
-        SendMessageW(tooltip, TTM_GETMARGIN, 0, reinterpret_cast<LPARAM>(&margins));
-        EXPECT_EQ(margins.left, margin) << scale;
-        EXPECT_EQ(margins.top, margin) << scale;
-        EXPECT_EQ(margins.right, margin) << scale;
-        EXPECT_EQ(margins.bottom, margin) << scale;
+        EXPECT_TRUE(testsupport::TooltipMarginsAre(tooltip, margin)) << "scale " << scale;
         host.DestroyNativeWindow();
     }
 }

@@ -4,10 +4,12 @@
 
 #include <vector>
 
-#include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
+#include "platform/win/WinContainer.h"
 
 namespace {
+
+constexpr int kComponentTooltipDesignMargin = 3;
 
 // The size the version 5 tooltip accepts too, so no manifest is needed.
 TOOLINFOW ToolInfo(HWND owner, HWND tool) {
@@ -41,7 +43,7 @@ HWND EnsureTooltipWindow(CWinContainer& container) {
     // A maximum width lets line breaks in a text start new lines.
     SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, 800);
     container.SetTooltipWindow(tooltip);
-    // A component's tooltips keep 3 pixels (times the scale) around their text.
+    // A component's tooltips keep 3 pixels (at 96 dpi) around their text.
     if (dynamic_cast<rg_ZuJianBuJuQi*>(&container)) SetTooltipMargins(container, ComponentTooltipMargin());
     return tooltip;
 }
@@ -100,4 +102,4 @@ bool SetTooltipMargins(CWinContainer& container, int margin) {
     return true;
 }
 
-int ComponentTooltipMargin() { return static_cast<int>(3 * ProcessDpiScale()); }
+int ComponentTooltipMargin() { return ScaleDesignLength(kComponentTooltipDesignMargin); }

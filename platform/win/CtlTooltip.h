@@ -31,5 +31,5 @@ std::wstring ToolTooltip(CWinContainer& container, HWND tool);
 bool SetTooltipTextColor(CWinContainer& container, COLORREF color);
 bool SetTooltipMargins(CWinContainer& container, int margin);
 // The margin a component's tooltip control gets when it is made: 3 pixels
-// times the DPI scale, truncated.
+// at 96 dpi, scaled and rounded like a design length.
 int ComponentTooltipMargin();

@@ -11,6 +11,7 @@
 #include "tests/support/TestProcess.h"
 #include "tests/support/ThreadList.h"
 #include "tests/support/TimerSentinel.h"
+#include "tests/support/TooltipMargins.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
 #include "tests/support/ReferenceRender.h"
