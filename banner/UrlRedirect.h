@@ -25,6 +25,10 @@ public:
     // changes when none can be made.
     void rg_ChuangJianQingQiuDuiXiang();
 
+    // Equal only to itself: a copy shares the request object but is another
+    // redirect object.
+    bool rg_XiangDeng(const rg_OrvaneWangZhiChongDingXiangLei& other) const { return this == &other; }
+
     KESTRUM_MEMBERS(rg_QingQiuDuiXiang)
 };
 

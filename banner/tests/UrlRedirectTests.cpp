@@ -51,7 +51,9 @@ TEST(UrlRedirect, MakingAgainReplacesTheObject) {
     EXPECT_EQ(first->Release(), 0u);
 }
 
-TEST(UrlRedirect, ACopySharesTheObjectAndOutlivesTheOriginal) {
+// Sharing the request object does not make a copy the same redirect object:
+// each is equal only to itself.
+TEST(UrlRedirect, ACopySharesTheObjectIsEqualOnlyToItselfAndOutlivesTheOriginal) {
     auto* original = new rg_OrvaneWangZhiChongDingXiangLei();
     IUnknown* object = original->rg_QingQiuDuiXiang.Get();
     ASSERT_NE(object, nullptr);
@@ -59,7 +61,10 @@ TEST(UrlRedirect, ACopySharesTheObjectAndOutlivesTheOriginal) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->rg_QingQiuDuiXiang.Get(), object);
     EXPECT_EQ(References(object), 2u);
-    EXPECT_TRUE(copy->rg_ShiFouXiangDeng(*original));
+    EXPECT_FALSE(copy->rg_ShiFouXiangDeng(*original));
+    EXPECT_FALSE(original->rg_ShiFouXiangDeng(*copy));
+    EXPECT_TRUE(original->rg_ShiFouXiangDeng(*original));
+    EXPECT_TRUE(copy->rg_ShiFouXiangDeng(*copy));
 
     original->rg_ShanChu();
     EXPECT_EQ(References(object), 1u);
@@ -77,7 +82,8 @@ TEST(UrlRedirect, CopyFromTakesTheOtherObject) {
 
     ASSERT_TRUE(second.rg_FuZhiZi(first));
     EXPECT_EQ(second.rg_QingQiuDuiXiang.Get(), first.rg_QingQiuDuiXiang.Get());
-    EXPECT_TRUE(second.rg_ShiFouXiangDeng(first));
+    EXPECT_FALSE(second.rg_ShiFouXiangDeng(first));
+    EXPECT_FALSE(first.rg_ShiFouXiangDeng(second));
     EXPECT_EQ(References(first.rg_QingQiuDuiXiang.Get()), 2u);
     EXPECT_EQ(replaced->Release(), 0u);
 }
@@ -135,7 +141,7 @@ TEST(UrlRedirect, WithoutTheServerTheHolderStaysEmpty) {
     EXPECT_TRUE(redirect.rg_QingQiuDuiXiang.Empty());
     rg_OrvaneWangZhiChongDingXiangLei copy(redirect);
     EXPECT_TRUE(copy.rg_QingQiuDuiXiang.Empty());
-    EXPECT_TRUE(copy.rg_ShiFouXiangDeng(redirect));
+    EXPECT_FALSE(copy.rg_ShiFouXiangDeng(redirect));  // two empty holders are still two objects
 }
 
 TEST(UrlRedirect, MakingAgainWithoutTheServerKeepsTheObjectItHad) {
