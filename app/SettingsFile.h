@@ -10,6 +10,7 @@ inline constexpr wchar_t kSettingsFileName[] = L"软件配置.ini";
 // the settings file's name; independent of the working directory.
 std::wstring SettingsFilePath();
 
-// Loads the program-wide settings store from path, taking the file as
-// UTF-16LE; a missing file leaves the store empty. Its result is not looked at.
+// Loads the program-wide settings store from path: a file that begins with
+// the UTF-16LE mark FF FE as UTF-16LE, any other through character-set
+// detection; a missing file leaves the store empty.
 void LoadProgramSettings(const std::wstring& path);

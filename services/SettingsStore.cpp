@@ -1,5 +1,7 @@
 #include "services/SettingsStore.h"
 
+#include <algorithm>
+
 #include "base/ByteBuffer.h"
 #include "platform/app/WinWait.h"
 #include "services/ContentDigest.h"
@@ -18,20 +20,28 @@ CByteBuffer TextBytes(const std::wstring& text) { return CByteBuffer(text.data()
 
 }  // namespace
 
+bool BeginsWithUtf16Mark(const CByteBuffer& bytes) {
+    const CByteBuffer mark = rg_QuBianMaBOM(L"UTF-16");
+    return bytes.Size() >= mark.Size() && std::equal(mark.Data(), mark.Data() + mark.Size(), bytes.Data());
+}
+
 bool rg_OrvaneNeiCunPeiZhiJiLei::rg_CongWenJianJiaZai(const std::wstring& path, int32_t convert) {
+    CByteBuffer bytes;
+    ReadFileBytes(path, bytes);
+    return LoadFileBytes(path, std::move(bytes), convert);
+}
+
+bool rg_OrvaneNeiCunPeiZhiJiLei::LoadFileBytes(const std::wstring& path, CByteBuffer bytes, int32_t convert) {
     rg_QingKong();
     rg_WenJianLuJing = path;
 
-    CByteBuffer bytes;
-    ReadFileBytes(path, bytes);
     if (convert == 1) {
         int32_t markLength = 0;
         std::wstring source = rg_JianCeBianMa(bytes, markLength, std::wstring());
         std::wstring target = L"UTF-16";
         rg_ZhuanHuanBianMa(bytes, source, target, markLength, std::wstring());
     }
-    const CByteBuffer mark = rg_QuBianMaBOM(L"UTF-16");
-    if (bytes.Size() >= 2 && bytes.Data()[0] == mark.Data()[0] && bytes.Data()[1] == mark.Data()[1]) {
+    if (BeginsWithUtf16Mark(bytes)) {
         CByteBuffer rest(bytes.Data() + 2, bytes.Size() - 2);
         bytes = std::move(rest);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ByteBuffer.h"
 #include "base/Containers.h"
 #include "base/Object.h"
 
@@ -33,6 +34,8 @@ public:
     // Replaces the content with the file's; always true. `convert` 1 detects
     // and converts the character set, anything else reads UTF-16LE.
     bool rg_CongWenJianJiaZai(const std::wstring& path, int32_t convert);
+    // The same load for bytes the caller has already read from `path`.
+    bool LoadFileBytes(const std::wstring& path, CByteBuffer bytes, int32_t convert);
     // True when unchanged or fully written; false when there is no path or
     // the file could be neither replaced nor, while another program holds it
     // open, overwritten in place (a later save then tries again).
@@ -50,5 +53,8 @@ public:
 
     KESTRUM_MEMBERS(rg_ZhaiYao, rg_WenJianLuJing, rg_MingCheng, rg_BeiYongShu, rg_PeiZhiJie, rg_JieSuoYin)
 };
+
+// Whether the bytes begin with the byte-order mark every save writes (FF FE).
+bool BeginsWithUtf16Mark(const CByteBuffer& bytes);
 
 }  // namespace rg_Orvane_MingLingJi

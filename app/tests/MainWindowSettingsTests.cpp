@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/SettingsFile.h"
 #include "services/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
@@ -168,7 +169,7 @@ protected:
     Window& Open() {
         DestroyOpenWindow();
         rg_QuanJuPeiZhi.rg_ChongZhi();
-        rg_QuanJuPeiZhi.rg_CongWenJianJiaZai(file_, 0);
+        LoadProgramSettings(file_);
         auto* window = new Window();
         window_.reset(window);
         EXPECT_TRUE(window_->ShowForm());

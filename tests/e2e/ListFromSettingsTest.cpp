@@ -1,7 +1,7 @@
 // Kestrum.exe started beside a prepared "软件配置.ini": its window shows the
 // stored rows, as a user reads them (the check boxes on the screen, the path
 // and argument boxes filled by a click on each row), and closing it writes
-// the list back.
+// the list back; also when an editor saved the file as UTF-8.
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/e2e/KestrumE2e.h"
 
 using namespace testsupport;
 
@@ -102,6 +104,24 @@ std::vector<CheckBox> CheckBoxesOn(const ScreenImage& surface) {
     return boxes;
 }
 
+// Waits until the list's surface shows `count` check boxes; the screen shot
+// of the surface and the boxes, top to bottom.
+bool WaitForCheckBoxes(HWND surface, size_t count, ScreenImage& shot, std::vector<CheckBox>& boxes) {
+    const RECT rect = ScreenRect(surface);
+    return PumpUntil([&] {
+        shot = CaptureScreenRect(rect);
+        if (shot.width != rect.right - rect.left) return false;
+        boxes = CheckBoxesOn(shot);
+        return boxes.size() == count;
+    }, kStartTimeoutMs);
+}
+
+// A click in the middle of the row of a check box, as the user selects it.
+bool ClickRow(HWND surface, const ScreenImage& shot, const CheckBox& box) {
+    const RECT rect = ScreenRect(surface);
+    return XdoClick(rect.left + shot.width / 2, rect.top + (box.top + box.bottom) / 2);
+}
+
 struct StoredRow {
     std::wstring path;
     std::wstring arguments;  // as the argument box shows them
@@ -168,16 +188,9 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
     ASSERT_NE(GetDlgItem(window, kDelayChooserId), nullptr);
 
     // One check box per row, in the stored order, ticked as stored.
-    const RECT surfaceRect = ScreenRect(surface);
     ScreenImage shot;
     std::vector<CheckBox> boxes;
-    const bool painted = PumpUntil([&] {
-        shot = CaptureScreenRect(surfaceRect);
-        if (shot.width != surfaceRect.right - surfaceRect.left) return false;
-        boxes = CheckBoxesOn(shot);
-        return boxes.size() == std::size(rows);
-    }, kStartTimeoutMs);
-    ASSERT_TRUE(painted) << "check boxes seen: " << boxes.size();
+    ASSERT_TRUE(WaitForCheckBoxes(surface, std::size(rows), shot, boxes)) << "check boxes seen: " << boxes.size();
     for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(boxes[i].ticked, rows[i].ticked) << "row " << i;
     // Right of the box, before the name, each row shows its program's icon;
     // the missing program's picture is plain white.
@@ -192,9 +205,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
 
     // A click on a row puts its path and extra command line into the boxes.
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const int x = surfaceRect.left + shot.width / 2;
-        const int y = surfaceRect.top + (boxes[i].top + boxes[i].bottom) / 2;
-        ASSERT_TRUE(XdoClick(x, y)) << "row " << i;
+        ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
         const bool shown = PumpUntil([&] { return TextOf(pathEdit) == rows[i].path; }, 10000);
         EXPECT_TRUE(shown) << "row " << i << " path box: " << Narrow(TextOf(pathEdit));
         EXPECT_EQ(TextOf(argumentEdit), rows[i].arguments) << "row " << i;
@@ -218,4 +229,44 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                  L"程序数=4\r\n"
                                  L"组合框检测到未运行时=0\r\n";
     EXPECT_TRUE(testsupport::ReadFileByteVector(settings_) == FileBytesOf(written)) << "the file after closing differs";
+}
+
+namespace {
+
+class Utf8Settings : public e2e::KestrumRun {};
+
+}  // namespace
+
+// A file saved by an editor as UTF-8 without a mark, holding exactly what
+// the program itself would write: its rows are shown, and closing writes the
+// same list back in the program's own form (FF FE, UTF-16LE), although the
+// list did not change.
+TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
+    const std::wstring kept = Helper(L"监控工具.exe");
+    const std::wstring stored = L"[主界面]\r\n"
+                                L"0_启用=真\r\n0_程序路径=" + kept + L"\r\n0_附加命令行=\r\n"
+                                L"1_启用=假\r\n1_程序路径=C:\\windows\\notepad.exe\r\n1_附加命令行=-配置 甲\r\n"
+                                L"程序数=2\r\n"
+                                L"组合框检测到未运行时=1\r\n";
+    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), e2e::Narrow(stored)));
+    const StoredRow rows[] = {{kept, L"", true}, {L"C:\\windows\\notepad.exe", L"-配置 甲", false}};
+
+    ASSERT_TRUE(Start());
+    HWND surface = GetDlgItem(Child(e2e::kList), kListSurfaceId);
+    ASSERT_NE(surface, nullptr);
+    ScreenImage shot;
+    std::vector<CheckBox> boxes;
+    ASSERT_TRUE(WaitForCheckBoxes(surface, std::size(rows), shot, boxes)) << "check boxes seen: " << boxes.size();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(boxes[i].ticked, rows[i].ticked) << "row " << i;
+        ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
+        const bool shown = PumpUntil([&] { return BoxText(e2e::kPathBox) == rows[i].path; }, 10000);
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Narrow(BoxText(e2e::kPathBox));
+        EXPECT_EQ(BoxText(e2e::kArgumentBox), rows[i].arguments) << "row " << i;
+    }
+
+    ASSERT_TRUE(Close()) << "still running 10 s after WM_CLOSE";
+    EXPECT_EQ(process_.ExitCode(), 0u);
+    EXPECT_TRUE(testsupport::ReadFileByteVector(dir_.File(L"软件配置.ini")) == FileBytesOf(stored))
+        << "the file after closing is not the same list in UTF-16LE with its mark";
 }
