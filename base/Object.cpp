@@ -13,7 +13,8 @@ ClassInfo::ClassInfo(CreateInstanceFn createFn, const char* fullName, const Clas
       base(baseInfo) {}
 
 int ClassInfo::HashName(const char* name, int length) {
-    // Unsigned arithmetic wraps the way the 32-bit signed original does.
+    // 32-bit signed arithmetic that wraps on overflow, worked in uint32_t
+    // where C++ defines the wrap (the bits are the same).
     uint32_t h = 0;
     for (int i = 0; i < length; ++i)
         h = h * 5u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(name[i])));

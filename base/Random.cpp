@@ -22,7 +22,8 @@ int32_t RandomBetween(int32_t a, int32_t b) {
     if (!g_seeded) SeedRandom(GetTickCount());
     uint32_t r1 = static_cast<uint32_t>(std::rand());
     uint32_t r2 = static_cast<uint32_t>(std::rand());
-    // 32-bit signed arithmetic, wrapping as the original does.
+    // 32-bit signed arithmetic that wraps on overflow, worked in uint32_t
+    // where C++ defines the wrap.
     int32_t value = static_cast<int32_t>((r1 << 16) | (r2 & 0xFFFFu));
     int32_t range = static_cast<int32_t>(static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u);
     if (range == 0) return value;

@@ -51,7 +51,7 @@ void LoadOnce() {
     IconCacheFileRead = true;
     rg_TuBiaoBaoHuanCun.SetGrowthStep(kBufferStep);
     ReadCacheFile(IconCacheFilePath(), rg_TuBiaoBaoHuanCun);
-    // What follows the last whole record (a cut write of an older version,
+    // What follows the last whole record (a write cut short,
     // damage) is dropped: records appended after it could never be found.
     const size_t whole = WholeIconRecordBytes(rg_TuBiaoBaoHuanCun.Data(), rg_TuBiaoBaoHuanCun.Size());
     if (whole != rg_TuBiaoBaoHuanCun.Size()) rg_TuBiaoBaoHuanCun.SetSize(whole);
