@@ -38,7 +38,8 @@ public:
     static constexpr char kClassName[] = "CBaseObject";
 
     uint32_t m_flags = 0;
-    // A spare word every object carries; the object model never reads it.
+    // A spare word every object carries: copies take it and equality
+    // compares it; nothing else in the object model reads it.
     int64_t m_spare = 0;
 
     CBaseObject() = default;

@@ -10,7 +10,6 @@
 namespace rg_Orvane_MingLingJi {
 
 namespace {
-constexpr uint32_t kCalgSha1 = 0x8004;
 constexpr int32_t kSha1Length = 20;
 }  // namespace
 
@@ -48,7 +47,7 @@ std::wstring rg_QuShuJuZhaiYao(const CByteBuffer& bytes, uint32_t algorithm, int
 }
 
 std::wstring rg_QuSHA1(const CByteBuffer& bytes) {
-    std::wstring text = rg_QuShuJuZhaiYao(bytes, kCalgSha1, kSha1Length);
+    std::wstring text = rg_QuShuJuZhaiYao(bytes, CALG_SHA1, kSha1Length);
     for (wchar_t& c : text)
         if (c >= L'A' && c <= L'F') c = static_cast<wchar_t>(c + 32);
     return text;

@@ -44,7 +44,7 @@ std::wstring QueryProcessPath(int32_t id, const ProcessCalls& calls) {
             Bound().GetModuleFileNameExW(process, first, buffer, kPathRoom);
         Bound().CloseHandle(process);
     } else if (HANDLE limited = calls.openProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
-        // An elevated process or one of another user refuses 0x410; the
+        // An elevated process or one of another user refuses kQueryAndRead; the
         // limited right still tells its image path.
         DWORD size = kPathRoom;
         if (!QueryFullProcessImageNameW(limited, 0, buffer, &size)) buffer[0] = 0;

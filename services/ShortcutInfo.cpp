@@ -1,5 +1,7 @@
 #include "services/ShortcutInfo.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 
 #include <cstdio>
@@ -12,13 +14,13 @@ namespace {
 
 constexpr uint32_t kHeaderSize = 0x4C;
 constexpr uint64_t kMinimumFileSize = 78;
-constexpr uint32_t kHasIdList = 0x1;
-constexpr uint32_t kHasLinkInfo = 0x2;
 constexpr uint32_t kVolumeIdAndLocalBasePath = 0x1;
 constexpr uint32_t kCommonNetworkRelativeLink = 0x2;
 constexpr uint8_t kDriveItem = 0x2F;
 constexpr uint8_t kFolderItem = 0x31;
 constexpr uint8_t kFileItem = 0x32;
+// The old volume-label bit of file attributes, which the headers no longer name.
+constexpr uint32_t kVolumeLabelAttribute = 0x8;
 // {20D04FE0-3AEA-1069-A2D8-08002B30309D} as stored in an item.
 constexpr uint8_t kMyComputer[16] = {0xE0, 0x4F, 0xD0, 0x20, 0xEA, 0x3A, 0x69, 0x10,
                                      0xA2, 0xD8, 0x08, 0x00, 0x2B, 0x30, 0x30, 0x9D};
@@ -179,11 +181,11 @@ bool rg_KuaiJieFangShiXinXiLei::ReadFromBytes(const uint8_t* data, size_t size, 
     info.rg_YunXingFangShi = static_cast<int32_t>(bytes.U32(60));
     info.rg_KuaiJieJian = static_cast<int32_t>(bytes.U32(64));
 
-    uint64_t pos = (flags & kHasIdList) ? kMinimumFileSize + bytes.U16(76) : 76;
+    uint64_t pos = (flags & SLDF_HAS_ID_LIST) ? kMinimumFileSize + bytes.U16(76) : 76;
 
-    if ((flags & kHasIdList) && !(flags & kHasLinkInfo)) info.rg_BenDiMuBiao = TargetFromItemList(bytes);
+    if ((flags & SLDF_HAS_ID_LIST) && !(flags & SLDF_HAS_LINK_INFO)) info.rg_BenDiMuBiao = TargetFromItemList(bytes);
 
-    if (flags & kHasLinkInfo) {
+    if (flags & SLDF_HAS_LINK_INFO) {
         const uint64_t t = pos;
         if (bytes.Size() < t + 4) return false;
         const uint64_t linkInfoSize = bytes.U32(t);
@@ -215,11 +217,11 @@ bool rg_KuaiJieFangShiXinXiLei::ReadFromBytes(const uint8_t* data, size_t size, 
         std::wstring rg_KuaiJieFangShiXinXiLei::*member;
     };
     static const StringField kStrings[] = {
-        {0x4, &rg_KuaiJieFangShiXinXiLei::rg_BeiZhu},
-        {0x8, &rg_KuaiJieFangShiXinXiLei::rg_XiangDuiLuJing},
-        {0x10, &rg_KuaiJieFangShiXinXiLei::rg_QiShiWeiZhi},
-        {0x20, &rg_KuaiJieFangShiXinXiLei::rg_MingLingHangCanShu},
-        {0x40, &rg_KuaiJieFangShiXinXiLei::rg_ZiDingYiTuBiaoWenJian},
+        {SLDF_HAS_NAME, &rg_KuaiJieFangShiXinXiLei::rg_BeiZhu},
+        {SLDF_HAS_RELPATH, &rg_KuaiJieFangShiXinXiLei::rg_XiangDuiLuJing},
+        {SLDF_HAS_WORKINGDIR, &rg_KuaiJieFangShiXinXiLei::rg_QiShiWeiZhi},
+        {SLDF_HAS_ARGS, &rg_KuaiJieFangShiXinXiLei::rg_MingLingHangCanShu},
+        {SLDF_HAS_ICONLOCATION, &rg_KuaiJieFangShiXinXiLei::rg_ZiDingYiTuBiaoWenJian},
     };
     for (const StringField& field : kStrings) {
         if (!(flags & field.flag)) continue;
@@ -236,10 +238,19 @@ std::wstring rg_KuaiJieFangShiXinXiLei::rg_QuWenJianShuXingWenBen() const {
         uint32_t bit;
         const wchar_t* word;
     } kWords[] = {
-        {0x1, L"只读文件"},    {0x2, L"隐藏文件"},     {0x4, L"系统文件"},     {0x8, L"卷标"},
-        {0x10, L"文件夹"},     {0x20, L"可以存档文件"}, {0x80, L"常规文件"},    {0x100, L"临时文件"},
-        {0x200, L"稀疏文件"},  {0x400, L"重分析点数据"}, {0x800, L"压缩内容"},   {0x1000, L"脱机文件"},
-        {0x4000, L"加密文件"},
+        {FILE_ATTRIBUTE_READONLY, L"只读文件"},
+        {FILE_ATTRIBUTE_HIDDEN, L"隐藏文件"},
+        {FILE_ATTRIBUTE_SYSTEM, L"系统文件"},
+        {kVolumeLabelAttribute, L"卷标"},
+        {FILE_ATTRIBUTE_DIRECTORY, L"文件夹"},
+        {FILE_ATTRIBUTE_ARCHIVE, L"可以存档文件"},
+        {FILE_ATTRIBUTE_NORMAL, L"常规文件"},
+        {FILE_ATTRIBUTE_TEMPORARY, L"临时文件"},
+        {FILE_ATTRIBUTE_SPARSE_FILE, L"稀疏文件"},
+        {FILE_ATTRIBUTE_REPARSE_POINT, L"重分析点数据"},
+        {FILE_ATTRIBUTE_COMPRESSED, L"压缩内容"},
+        {FILE_ATTRIBUTE_OFFLINE, L"脱机文件"},
+        {FILE_ATTRIBUTE_ENCRYPTED, L"加密文件"},
     };
     std::wstring text;
     const uint32_t attributes = static_cast<uint32_t>(rg_MuBiaoWenJianShuXing);

@@ -12,8 +12,6 @@ namespace rg_Orvane_MingLingJi {
 
 namespace {
 
-constexpr UINT kSystemCodePage = 0;
-constexpr UINT kUtf8CodePage = 65001;
 // The system's numbers for UTF-16 in the two byte orders; its converters
 // take neither.
 constexpr UINT kUtf16LeCodePage = 1200;
@@ -104,7 +102,7 @@ UINT NamedCodePage(const std::wstring& name) {
     const std::wstring upper = UpperAscii(name);
     if (IsUtf16LeName(upper)) return kUtf16LeCodePage;
     if (upper == L"UTF-16BE") return kUtf16BeCodePage;
-    if (upper == L"UTF-8") return kUtf8CodePage;
+    if (upper == L"UTF-8") return CP_UTF8;
     if (const int32_t listed = CodePageFromTableName(upper)) return static_cast<UINT>(listed);
     return CodePageOfSystemCharset(name);
 }
@@ -166,10 +164,10 @@ void ConvertNative(CByteBuffer& bytes, const std::wstring& s, const std::wstring
 
 }  // namespace
 
-void rg_ANSIZhuanUTF16(CByteBuffer& bytes) { MultiByteInPlace(bytes, kSystemCodePage); }
-void rg_UTF8ZhuanUTF16(CByteBuffer& bytes) { MultiByteInPlace(bytes, kUtf8CodePage); }
-void rg_UTF16ZhuanANSI(CByteBuffer& bytes) { WideCharInPlace(bytes, kSystemCodePage); }
-void rg_UTF16ZhuanUTF8(CByteBuffer& bytes) { WideCharInPlace(bytes, kUtf8CodePage); }
+void rg_ANSIZhuanUTF16(CByteBuffer& bytes) { MultiByteInPlace(bytes, CP_ACP); }
+void rg_UTF8ZhuanUTF16(CByteBuffer& bytes) { MultiByteInPlace(bytes, CP_UTF8); }
+void rg_UTF16ZhuanANSI(CByteBuffer& bytes) { WideCharInPlace(bytes, CP_ACP); }
+void rg_UTF16ZhuanUTF8(CByteBuffer& bytes) { WideCharInPlace(bytes, CP_UTF8); }
 
 void rg_JiaoHuanZiJieXu(CByteBuffer& bytes) {
     uint8_t* data = bytes.Data();

@@ -20,12 +20,12 @@ constexpr wchar_t kMeasureFont[] = L"微软雅黑, 13, 0, 0, 0, 0, 0";
 constexpr wchar_t kMessageCaption[] = L"信息:";
 constexpr wchar_t kDiscardQuestion[] = L"内容已经修改，确认要放弃？";
 constexpr wchar_t kKeepTextMarker[] = L"-1";
-constexpr UINT kDiscardQuestionStyle = 0x3001;  // OK and Cancel, no icon
-constexpr UINT kInformationStyle = 64;          // OK with the information icon
+// OK and Cancel, no icon, with both modality bits set (0x3001).
+constexpr UINT kDiscardQuestionStyle = MB_OKCANCEL | MB_SYSTEMMODAL | MB_TASKMODAL;
+constexpr UINT kInformationStyle = MB_OK | MB_ICONINFORMATION;
 constexpr uint32_t kPromptColor = 0x008000;
 constexpr uint32_t kInformationBackground = 0xECECEC;
 constexpr uint32_t kInputBackground = 0xFFFFFF;
-constexpr int kEnterKey = 13;
 
 void CloseProgramWideBoxWindow() {
     rg_OrvaneShuRuKuangLei& box = rg_QuanJuShuRuKuang();
@@ -266,7 +266,7 @@ int rg_OrvaneShuRuKuangLei::rg_WenJianBeiTuoFang(CBaseObject*, int, FilesDropped
 }
 
 int rg_OrvaneShuRuKuangLei::rg_HuiCheQueRen(CBaseObject*, int, KeyDownArgs& args) {
-    if (args.key == kEnterKey && !rg_WenBenKuang.MultiLine()) {
+    if (args.key == VK_RETURN && !rg_WenBenKuang.MultiLine()) {
         ButtonClickedArgs click;
         rg_AnNiuBeiDanJi(&rg_QueDingAnNiu, 0, click);
     }

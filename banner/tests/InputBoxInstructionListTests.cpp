@@ -184,7 +184,7 @@ TEST_F(InstructionList, RefusalMessages) {
 
 TEST_F(InstructionList, EnterConfirmsOnlyASingleLineTextArea) {
     box.rg_WenBenKuang.SetText(L"单行");
-    KeyDownArgs enter{13, 0};
+    KeyDownArgs enter{VK_RETURN, 0};
     box.rg_WenBenKuang.SetMultiLine(true);
     box.rg_HuiCheQueRen(&box.rg_WenBenKuang, 0, enter);
     EXPECT_EQ(box.rg_YiQueDing, 0);

@@ -15,7 +15,6 @@ constexpr wchar_t kFieldFont[] = L"微软雅黑, 11, 0, 0, 0, 0, 0";
 constexpr wchar_t kCaptionFont[] = L"微软雅黑, 9, 0, 0, 0, 0, 0";
 constexpr COLORREF kTooltipTextColour = 0x008000;
 constexpr int kStatusMilliseconds = 1000;
-constexpr int kKeyEnter = 13;
 
 void PrepareLabel(CLabel& label, const wchar_t* caption, bool pastes) {
     label.SetText(caption);
@@ -257,7 +256,7 @@ void rg_OrvaneYanSeXuanZeChuangKouLei::FinishWithDecimalBox() {
 }
 
 int rg_OrvaneYanSeXuanZeChuangKouLei::OnEditKeyDown(CBaseObject*, int, KeyDownArgs& args) {
-    if (args.key == kKeyEnter) FinishWithDecimalBox();
+    if (args.key == VK_RETURN) FinishWithDecimalBox();
     return 0;
 }
 

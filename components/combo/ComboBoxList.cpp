@@ -11,10 +11,6 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 using namespace rg_Orvane_MingLingJi;
 
-namespace {
-constexpr UINT kWheelMessage = 0x020A;
-}
-
 int32_t rg_OrvaneZuGeKuang1::rg_XiangMuGaoDu() { return ListRowHeight(rg_HangGao, LargestPictureHeight(), Margin()); }
 
 int32_t rg_OrvaneZuGeKuang1::rg_KeJianXiangMuShu() {
@@ -250,7 +246,7 @@ int rg_OrvaneZuGeKuang1::OnTimerTick(CBaseObject* sender, int, TimerTickArgs&) {
 // The wheel's direction is the sign of its delta, one step a message,
 // whatever keys or buttons are held and however fine the wheel's steps.
 int rg_OrvaneZuGeKuang1::OnRawMessage(CBaseObject* sender, int, RawMessageArgs& args) {
-    if (sender != this || args.message != kWheelMessage) return 0;
+    if (sender != this || args.message != WM_MOUSEWHEEL) return 0;
     const int32_t step = WheelStep(args.wParam);
     if (step == 0) return 0;
     if (ScrollBarShown()) {

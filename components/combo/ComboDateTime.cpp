@@ -1,5 +1,7 @@
 #include "components/combo/ComboDateTime.h"
 
+#include <windows.h>
+
 #include <vector>
 
 #include "text/TextCommands.h"
@@ -8,10 +10,6 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 namespace {
 
-constexpr int32_t kKeyLeft = 37;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyRight = 39;
-constexpr int32_t kKeyDown = 40;
 constexpr int kFieldKinds = 6;
 
 struct Field {
@@ -96,20 +94,20 @@ int32_t DateTimeInputStep(DateTimeEntry& entry, int32_t key, int32_t currentYear
     if (key == kDateTimeSelectField) {
         SelectField(entry, field);
         entry.digitCount = 0;
-    } else if (key == kKeyUp || key == kKeyDown) {
-        int32_t value = FieldValue(entry.text, field) + (key == kKeyUp ? 1 : -1);
+    } else if (key == VK_UP || key == VK_DOWN) {
+        int32_t value = FieldValue(entry.text, field) + (key == VK_UP ? 1 : -1);
         if (value > range.high) value = range.low;
         if (value < range.low) value = range.high;
         ReplaceField(entry, field, value, range.width);
         entry.digitCount = 0;
-    } else if (key == kKeyLeft || key == kKeyRight) {
-        const int next = key == kKeyLeft ? k - 1 : k + 1;
+    } else if (key == VK_LEFT || key == VK_RIGHT) {
+        const int next = key == VK_LEFT ? k - 1 : k + 1;
         if (next >= 0 && next < static_cast<int>(fields.size()) && next < kFieldKinds) {
             SelectField(entry, fields[next]);
             entry.digitCount = 0;
         }
-    } else if (key >= L'0' && key <= L'9') {
-        const int32_t digit = key - L'0';
+    } else if (key >= '0' && key <= '9') {
+        const int32_t digit = key - '0';
         const int32_t value = entry.digitCount > 0 ? FieldValue(entry.text, field) * 10 + digit : digit;
         if (k == 0 || (value >= range.low && value <= range.high)) {
             ReplaceField(entry, field, value, range.width);

@@ -19,9 +19,9 @@ struct DateTimeEntry {
     int32_t digitCount = 0;      // digits typed into the current field
 };
 
-// One input step. Up (38) and Down (40) step the field's value round its
-// range, Left (37) and Right (39) select the neighbouring field, a digit
-// types into the field; every other key changes nothing. The years run from
+// One input step. VK_UP and VK_DOWN step the field's value round its
+// range, VK_LEFT and VK_RIGHT select the neighbouring field, a digit ('0'
+// to '9') types into the field; every other key changes nothing. The years run from
 // 1990 to `currentYear`. Returns 0 for kDateTimeSelectField and 1 for every
 // other key (the key is consumed). A text without separators, or a caret in
 // a seventh field or later, has no field: nothing changes then.

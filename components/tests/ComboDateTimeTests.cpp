@@ -8,10 +8,6 @@ using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
 
 namespace {
 
-constexpr int32_t kLeft = 37;
-constexpr int32_t kUp = 38;
-constexpr int32_t kRight = 39;
-constexpr int32_t kDown = 40;
 constexpr int32_t kYear = 2025;
 
 // "2024-05-06 13:45:30": year 0-3, month 5-6, day 8-9, hour 11-12,
@@ -54,28 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"CaretBeforeTheSeparatorIsInTheYear", kStamp, 4, -1, kStamp, 0, 4},
                     StepCase{"CaretAfterTheSeparatorIsInTheMonth", kStamp, 5, -1, kStamp, 5, 7},
                     StepCase{"SelectSecond", kStamp, 19, -1, kStamp, 17, 19},
-                    StepCase{"MonthUp", kStamp, 5, kUp, L"2024-06-06 13:45:30", 5, 7},
-                    StepCase{"MonthUpWraps", L"2024-12-06 13:45:30", 5, kUp, L"2024-01-06 13:45:30", 5, 7},
-                    StepCase{"MonthDownWraps", L"2024-01-06 13:45:30", 6, kDown, L"2024-12-06 13:45:30", 5, 7},
-                    StepCase{"DayUpWraps", L"2024-05-31 13:45:30", 9, kUp, L"2024-05-01 13:45:30", 8, 10},
-                    StepCase{"HourUpWraps", L"2024-05-06 23:45:30", 11, kUp, L"2024-05-06 00:45:30", 11, 13},
-                    StepCase{"MinuteDownWraps", L"2024-05-06 13:00:30", 14, kDown, L"2024-05-06 13:59:30", 14, 16},
-                    StepCase{"SecondUpWraps", L"2024-05-06 13:45:59", 18, kUp, L"2024-05-06 13:45:00", 17, 19},
-                    StepCase{"YearDownFromTheBottomGivesThisYear", L"1990/05/06", 2, kDown, L"2025/05/06", 0, 4},
-                    StepCase{"YearUpFromThisYearGives1990", L"2025/05/06", 2, kUp, L"1990/05/06", 0, 4},
-                    StepCase{"ShortYearIsPadded", L"24-05", 0, kDown, L"2025-05", 0, 4},
-                    StepCase{"LeftSelectsThePreviousField", kStamp, 12, kLeft, kStamp, 8, 10},
-                    StepCase{"RightSelectsTheNextField", kStamp, 6, kRight, kStamp, 8, 10},
-                    StepCase{"DateOnlyText", L"2024/05/06", 9, kLeft, L"2024/05/06", 5, 7}));
+                    StepCase{"MonthUp", kStamp, 5, VK_UP, L"2024-06-06 13:45:30", 5, 7},
+                    StepCase{"MonthUpWraps", L"2024-12-06 13:45:30", 5, VK_UP, L"2024-01-06 13:45:30", 5, 7},
+                    StepCase{"MonthDownWraps", L"2024-01-06 13:45:30", 6, VK_DOWN, L"2024-12-06 13:45:30", 5, 7},
+                    StepCase{"DayUpWraps", L"2024-05-31 13:45:30", 9, VK_UP, L"2024-05-01 13:45:30", 8, 10},
+                    StepCase{"HourUpWraps", L"2024-05-06 23:45:30", 11, VK_UP, L"2024-05-06 00:45:30", 11, 13},
+                    StepCase{"MinuteDownWraps", L"2024-05-06 13:00:30", 14, VK_DOWN, L"2024-05-06 13:59:30", 14, 16},
+                    StepCase{"SecondUpWraps", L"2024-05-06 13:45:59", 18, VK_UP, L"2024-05-06 13:45:00", 17, 19},
+                    StepCase{"YearDownFromTheBottomGivesThisYear", L"1990/05/06", 2, VK_DOWN, L"2025/05/06", 0, 4},
+                    StepCase{"YearUpFromThisYearGives1990", L"2025/05/06", 2, VK_UP, L"1990/05/06", 0, 4},
+                    StepCase{"ShortYearIsPadded", L"24-05", 0, VK_DOWN, L"2025-05", 0, 4},
+                    StepCase{"LeftSelectsThePreviousField", kStamp, 12, VK_LEFT, kStamp, 8, 10},
+                    StepCase{"RightSelectsTheNextField", kStamp, 6, VK_RIGHT, kStamp, 8, 10},
+                    StepCase{"DateOnlyText", L"2024/05/06", 9, VK_LEFT, L"2024/05/06", 5, 7}));
 
 TEST(ComboDateTime, EdgeFieldsDoNotMovePastTheEnds) {
     DateTimeEntry entry = At(kStamp, 1, 1);
-    EXPECT_EQ(DateTimeInputStep(entry, kLeft, kYear), 1);
+    EXPECT_EQ(DateTimeInputStep(entry, VK_LEFT, kYear), 1);
     EXPECT_EQ(entry.selectionStart, 1);
     EXPECT_EQ(entry.selectionEnd, 1);
     EXPECT_EQ(entry.digitCount, 1);
     entry = At(kStamp, 18, 1);
-    EXPECT_EQ(DateTimeInputStep(entry, kRight, kYear), 1);
+    EXPECT_EQ(DateTimeInputStep(entry, VK_RIGHT, kYear), 1);
     EXPECT_EQ(entry.selectionStart, 18);
     EXPECT_EQ(entry.text, kStamp);
 }
@@ -126,7 +122,7 @@ TEST(ComboDateTime, AZeroHourIsInRange) {
 }
 
 TEST(ComboDateTime, OtherKeysAreConsumedAndChangeNothing) {
-    for (int32_t key : {int32_t{L'A'}, 9, 46, 8, 13}) {
+    for (int32_t key : {int32_t{'A'}, VK_TAB, VK_DELETE, VK_BACK, VK_RETURN}) {
         DateTimeEntry entry = At(kStamp, 6, 1);
         EXPECT_EQ(DateTimeInputStep(entry, key, kYear), 1) << key;
         EXPECT_EQ(entry.text, kStamp) << key;
@@ -141,7 +137,7 @@ TEST(ComboDateTime, TextsWithoutFieldsChangeNothing) {
         int32_t caret;
     };
     for (const Case& c : {Case{L"20240506", 2}, Case{L"", 0}, Case{L"1-2-3-4-5-6-7", 12}}) {
-        for (int32_t key : {-1, kUp, kDown, kLeft, kRight, int32_t{L'4'}}) {
+        for (int32_t key : {-1, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, int32_t{L'4'}}) {
             DateTimeEntry entry = At(c.text, c.caret);
             EXPECT_EQ(DateTimeInputStep(entry, key, kYear), key == -1 ? 0 : 1);
             EXPECT_EQ(entry.text, c.text);
@@ -153,10 +149,10 @@ TEST(ComboDateTime, TextsWithoutFieldsChangeNothing) {
 
 TEST(ComboDateTime, TheSixthFieldIsTheLastThatSteps) {
     DateTimeEntry entry = At(L"1-2-3-4-5-6-7", 10);
-    EXPECT_EQ(DateTimeInputStep(entry, kUp, kYear), 1);
+    EXPECT_EQ(DateTimeInputStep(entry, VK_UP, kYear), 1);
     EXPECT_EQ(entry.text, L"1-2-3-4-5-07-7");
     // Right from the sixth field does not reach the seventh.
-    EXPECT_EQ(DateTimeInputStep(entry, kRight, kYear), 1);
+    EXPECT_EQ(DateTimeInputStep(entry, VK_RIGHT, kYear), 1);
     EXPECT_EQ(entry.selectionStart, 10);
     EXPECT_EQ(entry.selectionEnd, 12);
 }

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kEditDelayMs = 200;
 constexpr int kResizePollMs = 50;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-constexpr int kKeyF2 = 113;
 
 bool Between(int32_t x, int32_t low, int32_t high) { return low < x && x < high; }
 
@@ -217,7 +211,7 @@ int rg_OrvaneShuXingKuang::OnKeyDown(CBaseObject* sender, int, KeyDownArgs& args
 }
 
 int rg_OrvaneShuXingKuang::rg_AnJianChuLi(CBaseObject*, int32_t key, int32_t modifiers) {
-    if (key == kKeyUp || key == kKeyDown) {
+    if (key == VK_UP || key == VK_DOWN) {
         {
             CMutexLock<CSharedMutex> lock(m_navigationLock);
             if (m_nodes.Lines().Count() == 0 || !m_navigationFree) return 0;
@@ -225,7 +219,7 @@ int rg_OrvaneShuXingKuang::rg_AnJianChuLi(CBaseObject*, int32_t key, int32_t mod
         }
         const int32_t count = m_nodes.Lines().Count();
         const int32_t line = m_nodes.Lines().LineOf(m_selectedNode);
-        int32_t target = key == kKeyUp ? line - 1 : line + 1;
+        int32_t target = key == VK_UP ? line - 1 : line + 1;
         if (target < 1) target = count;
         if (target > count) target = 1;
         m_pendingSelectionCause = 2;
@@ -233,18 +227,18 @@ int rg_OrvaneShuXingKuang::rg_AnJianChuLi(CBaseObject*, int32_t key, int32_t mod
         if (node != -1) rg_ZhiXuanZhongJieDian(node);
         CMutexLock<CSharedMutex> lock(m_navigationLock);
         m_navigationFree = 1;
-    } else if ((key == kKeyLeft || key == kKeyRight) && modifiers == kModifierAlt) {
+    } else if ((key == VK_LEFT || key == VK_RIGHT) && modifiers == kModifierAlt) {
         if (m_horizontalBarShown)
-            m_horizontalBar.rg_ZhiWeiZhi(m_horizontalBar.rg_WeiZhi + (key == kKeyLeft ? -1 : 1));
-    } else if (key == kKeyLeft || key == kKeyRight) {
+            m_horizontalBar.rg_ZhiWeiZhi(m_horizontalBar.rg_WeiZhi + (key == VK_LEFT ? -1 : 1));
+    } else if (key == VK_LEFT || key == VK_RIGHT) {
         rg_QuXuanZhongJieDian();
         const int32_t node = m_selectedNode;
         if (node != -1 && !rg_ChuFaZhanKaiJiangGaiBian(node)) {
             CIntArray location;
-            m_nodes.ToggleExpand(node, key == kKeyRight, false, location);
+            m_nodes.ToggleExpand(node, key == VK_RIGHT, false, location);
             if (m_autoRedraw) rg_ZhongHuaJieDian(-1);
         }
-    } else if (key == kKeyF2) {
+    } else if (key == VK_F2) {
         rg_QuXuanZhongJieDian();
         if (m_selectedNode != -1) rg_KaiShiBianJi(m_selectedNode, -1);
     }
@@ -310,7 +304,7 @@ int rg_OrvaneShuXingKuang::OnEditorFocusLost(CBaseObject* sender, int, FocusLost
 }
 
 int rg_OrvaneShuXingKuang::OnEditorKeyDown(CBaseObject* sender, int, KeyDownArgs& args) {
-    if (args.key == kKeyEnter) rg_JieShuBianJi(sender);
+    if (args.key == VK_RETURN) rg_JieShuBianJi(sender);
     return 0;
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr UINT kSystemTimer = 0x0118;  // the caret blink timer
+constexpr UINT kSystemTimer = 0x0118;  // WM_SYSTIMER (the caret blink), which no header declares
 
 FramePreTranslateFn g_framePreTranslate = nullptr;
 

@@ -13,6 +13,8 @@ int MouseModifiers(WPARAM wParam) {
 
 namespace {
 using ChangeFilterFn = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
+// Carries the data of a drag between processes; no header declares it.
+constexpr UINT kCopyGlobalDataMessage = 0x0049;  // WM_COPYGLOBALDATA
 }  // namespace
 
 // Lets drops from processes of lower privilege reach an elevated window; the
@@ -23,8 +25,8 @@ void AllowDropMessages(HWND hwnd) {
                                reinterpret_cast<void*>(GetProcAddress(user32, "ChangeWindowMessageFilterEx")))
                          : nullptr;
     if (!change) return;
-    const DWORD kAllow = 1;
-    for (UINT message : {0x233u, 0x4Au, 0x49u}) change(hwnd, message, kAllow, nullptr);
+    for (UINT message : {UINT{WM_DROPFILES}, UINT{WM_COPYDATA}, kCopyGlobalDataMessage})
+        change(hwnd, message, MSGFLT_ALLOW, nullptr);
 }
 
 CTextArray DroppedPaths(HDROP drop) {

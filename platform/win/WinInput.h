@@ -14,7 +14,7 @@ int KeyboardModifiers();
 // Keypad digits as '0'-'9', keypad minus, point and slash as the main
 // keyboard's keys; 0 for a key without a name (not reported).
 int NormaliseKeyCode(WPARAM virtualKey, LPARAM keyData);
-// Lets WM_DROPFILES (0x233), WM_COPYDATA (0x4A) and 0x49 reach the window
+// Lets WM_DROPFILES, WM_COPYDATA and WM_COPYGLOBALDATA reach the window
 // from processes of lower privilege.
 void AllowDropMessages(HWND hwnd);
 // The paths of a drop, empty ones left out.
