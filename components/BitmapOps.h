@@ -15,11 +15,11 @@ namespace rg_Orvane_MingLingJi {
 // the class, so only one instance may be in use at a time (the main window
 // makes, uses and destroys one at a time on the user-interface thread).
 struct BitmapGdiRecord {
-    void* pixels = nullptr;          // the DIB section's rows, owned by it
-    HBITMAP dibSection = nullptr;
+    void* pixels = nullptr;            // the DIB section's rows, owned by it
+    HBITMAP dibSection = nullptr;      // the 32-bit DIB drawn into
     HGDIOBJ previousBitmap = nullptr;  // what the memory DC held before the DIB section
-    HDC screenDc = nullptr;           // GetDC of the desktop
-    HDC memoryDc = nullptr;
+    HDC screenDc = nullptr;            // GetDC of the desktop
+    HDC memoryDc = nullptr;            // holds the DIB section while drawing
 };
 
 // The process-wide record (read-only outside the class).
@@ -54,7 +54,7 @@ private:
     // Rows padded to 4 bytes, times the height, from the header.
     uint64_t PixelBytes() const;
 
-    CByteBuffer m_packedBitmap;
+    CByteBuffer m_packedBitmap;  // header, colour table and pixel rows of the DIB
 };
 
 }  // namespace rg_Orvane_MingLingJi

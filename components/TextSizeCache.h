@@ -26,9 +26,9 @@ public:
 
 private:
     // Element n of both lists belongs to the description with index n.
-    CTextMap<int32_t> m_fontIndex;
-    std::vector<CIntHashMap<int32_t>> m_widths;
-    std::vector<CIntHashMap<int32_t>> m_heights;
+    CTextMap<int32_t> m_fontIndex;                // font description text -> index
+    std::vector<CIntHashMap<int32_t>> m_widths;   // per index: text hash -> width
+    std::vector<CIntHashMap<int32_t>> m_heights;  // per index: text hash -> height
 };
 
 // User-interface thread only: the cache has no lock.

@@ -47,41 +47,34 @@ public:
 
     rg_OrvanePinPaiHengFuLei1();
 
-    // One of rg_FuJiaXiangAnNiu, or null; the right bound of the bounce.
-    rg_OrvaneAnNiu1* rg_ZuiZuoFuJiaXiang = nullptr;
-    // 96-dpi widths of the host slots.
-    std::array<int32_t, kHostSlotCount> rg_FuJiaXiangKuanDu{};
-    // From the banner's right edge to the leftmost placed slot's left edge.
-    int32_t rg_FuJiaXiangZongKuan = 0;
-    std::array<CLinkBox, kHostSlotCount> rg_FuJiaXiangLianJie;
-    CLinkBox rg_ZhuYeLianJie;         // 101
-    CLinkBox rg_ShuoMingLianJie;      // 102
-    CLinkBox rg_QQLianJie;            // 103
-    CTimerControl rg_TiaoDongShiZhong;  // 104, the bounce
-    CLabel rg_TiaoDongBianJie;        // 105, hidden; its left edge is the bounce's left bound
-    rg_OrvaneAnNiu1 rg_BiaoZhiAnNiu;  // 106, the logo
-    rg_OrvaneAnNiu1 rg_ZhuYeTuPian;   // 107
-    rg_OrvaneAnNiu1 rg_QQTuPian;      // 108
-    rg_OrvaneAnNiu1 rg_ShuoMingTuPian;  // 109
-    CLabel rg_FenGeXian;              // 110, the line along the bottom
-    CLinkBox rg_XinWenLianJie;        // 112
-    rg_OrvaneAnNiu1 rg_XinWenAnNiu;   // 113
-    CTimerControl rg_XinWenShiZhong;  // 114, one tick starts the news fetch
-    // Seconds from creation to the news fetch.
-    int32_t rg_XinWenYanChi = 2;
-    EventSlot<BannerLinkRightClickedArgs> rg_LianJieYouJianDanJi;
-    EventSlot<HostSlotClickedArgs> rg_FuJiaXiangBeiDanJi;
-    EventSlot<UsageTextShowingArgs> rg_XianShiShuoMingQian;
-    EventSlot<BannerClickedArgs> rg_HengFuBeiDanJi;
-    // Logo, help, homepage and messenger pictures, five DPI steps each.
-    BannerPictureIds rg_TuPianZiYuanHao{};
-    std::wstring rg_RuanJianZhuYe;
-    EventSlot<BannerCreatedArgs> rg_HengFuYiChuangJian;
-    // One of rg_FuJiaXiangAnNiu, or null: the slot placed last.
-    rg_OrvaneAnNiu1* rg_ZuiHouFuJiaXiang = nullptr;
-    std::array<rg_OrvaneAnNiu1, kHostSlotCount> rg_FuJiaXiangAnNiu;
-    // Only enabled slots are created and placed.
-    std::array<int32_t, kHostSlotCount> rg_FuJiaXiangQiYong{};
+    rg_OrvaneAnNiu1* rg_ZuiZuoFuJiaXiang = nullptr;  // leftmost placed slot button or null: the bounce's right bound
+    std::array<int32_t, kHostSlotCount> rg_FuJiaXiangKuanDu{};  // 96-dpi width of each host slot
+    int32_t rg_FuJiaXiangZongKuan = 0;  // from the banner's right edge to the leftmost placed slot's left edge
+    std::array<CLinkBox, kHostSlotCount> rg_FuJiaXiangLianJie;  // the host slots' links
+    CLinkBox rg_ZhuYeLianJie;                                   // 101, the homepage link
+    CLinkBox rg_ShuoMingLianJie;                                // 102, the help link
+    CLinkBox rg_QQLianJie;                                      // 103, the messenger contact link
+    CTimerControl rg_TiaoDongShiZhong;                          // 104, the bounce
+    CLabel rg_TiaoDongBianJie;                                  // 105, hidden; its left edge is the bounce's left bound
+    rg_OrvaneAnNiu1 rg_BiaoZhiAnNiu;                            // 106, the logo
+    rg_OrvaneAnNiu1 rg_ZhuYeTuPian;                             // 107, the homepage picture
+    rg_OrvaneAnNiu1 rg_QQTuPian;                                // 108, the messenger picture
+    rg_OrvaneAnNiu1 rg_ShuoMingTuPian;                          // 109, the help picture
+    CLabel rg_FenGeXian;                                        // 110, the line along the bottom
+    CLinkBox rg_XinWenLianJie;                                  // 112, the news link
+    rg_OrvaneAnNiu1 rg_XinWenAnNiu;                             // 113, the news picture
+    CTimerControl rg_XinWenShiZhong;                            // 114, one tick starts the news fetch
+    int32_t rg_XinWenYanChi = 2;                                // seconds from creation to the news fetch
+    EventSlot<BannerLinkRightClickedArgs> rg_LianJieYouJianDanJi;  // right button on a link or the messenger picture
+    EventSlot<HostSlotClickedArgs> rg_FuJiaXiangBeiDanJi;          // a host slot's button or link was clicked
+    EventSlot<UsageTextShowingArgs> rg_XianShiShuoMingQian;        // before the usage text shows; non-zero cancels
+    EventSlot<BannerClickedArgs> rg_HengFuBeiDanJi;                // left button on the banner's own background
+    BannerPictureIds rg_TuPianZiYuanHao{};  // logo, help, homepage, messenger pictures, five DPI steps each
+    std::wstring rg_RuanJianZhuYe;          // homepage address last given to rg_ZhiRuanJianZhuYe
+    EventSlot<BannerCreatedArgs> rg_HengFuYiChuangJian;  // the children exist (first step of the created handler)
+    rg_OrvaneAnNiu1* rg_ZuiHouFuJiaXiang = nullptr;      // the slot button placed last, or null
+    std::array<rg_OrvaneAnNiu1, kHostSlotCount> rg_FuJiaXiangAnNiu;  // the host slots' picture buttons
+    std::array<int32_t, kHostSlotCount> rg_FuJiaXiangQiYong{};       // slot enabled: only these are created and placed
 
     KESTRUM_MEMBERS(rg_ZuiZuoFuJiaXiang, rg_FuJiaXiangKuanDu, rg_FuJiaXiangZongKuan, rg_FuJiaXiangLianJie,
                     rg_ZhuYeLianJie, rg_ShuoMingLianJie, rg_QQLianJie, rg_TiaoDongShiZhong, rg_TiaoDongBianJie,

@@ -11,17 +11,13 @@
 namespace rg_Orvane_GongNengChuangKou {
 
 struct BrandingRecord {
-    std::wstring rg_DaiLiMingCheng;
-    // The messenger number; text of the messenger link.
-    std::wstring rg_DaiLiQQ;
-    // Host name without scheme.
-    std::wstring rg_DaiLiWangZhan;
-    // "-1": no homepage.
-    std::wstring rg_DaiLiZhuYe;
-    std::wstring rg_DaiLiJiaoCheng;
-    // Image file bytes of the logo, normal and under the mouse; empty: none.
-    CByteBuffer rg_DaiLiBiaoZhiTu1;
-    CByteBuffer rg_DaiLiBiaoZhiTu2;
+    std::wstring rg_DaiLiMingCheng;   // the reseller's name; branding is on when not empty
+    std::wstring rg_DaiLiQQ;          // messenger number; text of the messenger link
+    std::wstring rg_DaiLiWangZhan;    // site host name without scheme
+    std::wstring rg_DaiLiZhuYe;       // homepage address; "-1": no homepage
+    std::wstring rg_DaiLiJiaoCheng;   // tutorial address, put into the usage text
+    CByteBuffer rg_DaiLiBiaoZhiTu1;   // logo image file bytes; empty: no logo
+    CByteBuffer rg_DaiLiBiaoZhiTu2;   // logo image file bytes while the mouse is over it
 
     bool On() const { return !rg_DaiLiMingCheng.empty(); }
 };

@@ -78,28 +78,28 @@ public:
     void FillInstructionList(const std::wstring& instructions, const std::wstring& listCaption,
                              const std::wstring& section);
 
-    int32_t rg_XuanQuMoShi = 0;
-    std::wstring rg_ZiDingYiZhiLing;
-    std::wstring rg_ZhiLingJieMing;
-    std::wstring rg_JieGuoWenBen;
-    int32_t rg_YiQueDing = 0;
-    rg_OrvaneWeiZhiLei rg_WenBenDuLiang;
-    CPictureBox rg_GongJuLan;                 // 101: the tool bar
-    rg_OrvaneAnNiu1 rg_HuiFuAnNiu;            // 102 "恢复"
-    rg_OrvaneAnNiu1 rg_QingKongAnNiu;         // 103 "清空"
-    rg_OrvaneAnNiu1 rg_NianTieAnNiu;          // 104 "粘贴"
-    rg_OrvaneAnNiu1 rg_DaoRuNeiRongAnNiu;     // 105 "导入内容"
-    rg_OrvaneAnNiu1 rg_DaoRuLuJingAnNiu;      // 106 "导入路径"
-    rg_OrvaneAnNiu1 rg_QueDingAnNiu;          // 107 "确定"
-    CEditBox rg_TiShiKuang;                   // 108: the prompt line
-    CPainter rg_CeLiangHuaBan;                // 109: hidden, its font measures
+    int32_t rg_XuanQuMoShi = 0;                  // how a picked instruction enters the text area
+    std::wstring rg_ZiDingYiZhiLing;             // the user's own instructions, as stored
+    std::wstring rg_ZhiLingJieMing;              // settings section of those instructions
+    std::wstring rg_JieGuoWenBen;                // the text area's text when 确定 was pressed
+    int32_t rg_YiQueDing = 0;                    // 1 once 确定 was pressed in this show
+    rg_OrvaneWeiZhiLei rg_WenBenDuLiang;         // character width and line height for the prompt
+    CPictureBox rg_GongJuLan;                    // 101: the tool bar
+    rg_OrvaneAnNiu1 rg_HuiFuAnNiu;               // 102 "恢复": puts the initial text back
+    rg_OrvaneAnNiu1 rg_QingKongAnNiu;            // 103 "清空": clears the text
+    rg_OrvaneAnNiu1 rg_NianTieAnNiu;             // 104 "粘贴": pastes
+    rg_OrvaneAnNiu1 rg_DaoRuNeiRongAnNiu;        // 105 "导入内容": imports files' contents
+    rg_OrvaneAnNiu1 rg_DaoRuLuJingAnNiu;         // 106 "导入路径": imports files' paths
+    rg_OrvaneAnNiu1 rg_QueDingAnNiu;             // 107 "确定": confirms
+    CEditBox rg_TiShiKuang;                      // 108: the prompt line
+    CPainter rg_CeLiangHuaBan;                   // 109: hidden, its font measures
     rg_OrvaneChaoJiBianJiKuang1 rg_WenBenKuang;  // 110: the text area
-    rg_OrvaneAnNiu1 rg_GuanBiAnNiu;           // 111 "关闭" or "取消"
-    rg_OrvaneZuGeKuang1 rg_ZhiLingLieBiao;    // 112: the instruction list
-    rg_OrvaneAnNiu1 rg_TianJiaZhiLingAnNiu;   // 113 "添加"
-    rg_OrvaneAnNiu1 rg_ShanChuZhiLingAnNiu;   // 114 "删除"
-    rg_OrvaneAnNiu1 rg_XiuGaiZhiLingAnNiu;    // 115 "修改"
-    int32_t rg_HuLueXuanQu = 0;
+    rg_OrvaneAnNiu1 rg_GuanBiAnNiu;              // 111 "关闭" or "取消": closes or cancels
+    rg_OrvaneZuGeKuang1 rg_ZhiLingLieBiao;       // 112: the instruction list
+    rg_OrvaneAnNiu1 rg_TianJiaZhiLingAnNiu;      // 113 "添加": adds own instructions
+    rg_OrvaneAnNiu1 rg_ShanChuZhiLingAnNiu;      // 114 "删除": deletes an own instruction
+    rg_OrvaneAnNiu1 rg_XiuGaiZhiLingAnNiu;       // 115 "修改": changes an own instruction
+    int32_t rg_HuLueXuanQu = 0;                  // set: the next pick in the instruction list is ignored
 
     KESTRUM_MEMBERS(rg_XuanQuMoShi, rg_ZiDingYiZhiLing, rg_ZhiLingJieMing, rg_JieGuoWenBen, rg_YiQueDing,
                     rg_WenBenDuLiang, rg_GongJuLan, rg_HuiFuAnNiu, rg_QingKongAnNiu, rg_NianTieAnNiu,

@@ -47,7 +47,7 @@ class RadioGroup : public Generated<RadioGroup, CBaseObject> {
 public:
     static constexpr char kClassName[] = "rg_OrvaneMingLingJi_ChuangKouZuJian::RadioGroup";
     std::vector<rg_OrvaneAnNiu1*> m_buttons;  // not owned, in order
-    EventSlot<RadioGroupPressedArgs> Pressed;
+    EventSlot<RadioGroupPressedArgs> Pressed;  // a radio-style button naming this group was pressed
     KESTRUM_MEMBERS(m_buttons)
 };
 
@@ -65,76 +65,76 @@ public:
     static constexpr int32_t kGlyphSurfaceHigh = 1;
     static constexpr int32_t kGlyphLineHigh = 2;
 
-    int32_t rg_WuTiaoGeTingDian = 0;   // non-zero: Tab does not reach the button
-    int32_t rg_XuanZeKuangFengGe = 0;  // non-zero: a check box
-    CPainter rg_HuiTuBan;              // id 101, hidden; its text is the caption
-    CTimerControl rg_LiKaiShiZhong;    // id 102, 50 ms while the mouse is tracked
-    CPainter rg_XianShiBan;            // id 103: the frame, mouse, keys, focus, tooltip
-    int32_t rg_ZhuangTai = kNormal;
-    std::wstring rg_TiShiWenBen;       // the tooltip last set
-    int32_t rg_JuZhong = 1;            // picture and caption centred as one block
-    std::wstring rg_ZiTi;              // the caption's font description text
-    int32_t rg_DuoHang = 0;            // 1 when the caption holds a line feed
-    int32_t rg_DanXuanFengGe = 0;      // radio glyph; a press notifies the radio group
-    int32_t rg_TuBiaoMoShi = kNoGlyph;
-    int32_t rg_XuanZhong = 0;          // flipped by every left press
-    int32_t rg_ReDianXiaoGuo = 0;      // how a missing hot picture is derived (HotPicture.h)
-    int32_t rg_XuanTingLiangDu = 0;    // non-zero: brighten instead
-    int32_t rg_YunXuChongHui = 1;      // 0: rg_ZhongHua does nothing
-    int32_t rg_TuPianHuiZhiKuanDu = 0;  // 0: the picture's own
-    int32_t rg_TuPianHuiZhiGaoDu = 0;
-    int32_t rg_YiXianShi = 0;          // set by the first shown event
-    int32_t rg_YiAnXia = 0;            // 1 from a press until the next release
-    RadioGroup* rg_DanXuanZu = nullptr;  // not owned
-    int32_t rg_YouJiaoDian = 0;        // the visible surface has the focus
-    int64_t rg_ShangCiAnXiaShiJian = 0;  // 32-bit tick of the last press
-    int32_t rg_GenZongKeHuX = 0;       // where the leave check starts from: client ...
-    int32_t rg_GenZongKeHuY = 0;
-    int32_t rg_GenZongPingMuX = 0;     // ... and screen point
-    int32_t rg_GenZongPingMuY = 0;
-    int32_t rg_XuanTingYanShi = 0;     // milliseconds; 0 or less: at once
-    int64_t rg_XuanTingKaiShi = -1;    // -1 not armed, 0 armed, else the tick the mouse came to rest
-    int32_t rg_XuanTingDian = 0;       // y << 16 | x of the resting point
-    int32_t rg_ShuBiaoZaiNei = 0;
-    int32_t rg_TianChongMoShi = 0;     // non-zero: the picture fills the button, nothing else
-    int32_t rg_JianJu = 5;             // 96 dpi: picture to caption
-    int32_t rg_BianJu = 5;             // 96 dpi: the left offset, or the least one when centred
-    int32_t rg_HangJuZhong = 1;        // multi-line: each line centred in the block
-    int32_t rg_TouMingSe = 0;          // non-zero: pixels of this colour left out
-    int32_t rg_TiDaiSe = -1;           // stands for 0xFF000000 in the colours
-    int32_t rg_GuDingTuPianGaoDu = 0;  // 96 dpi; with the width the size SVG pictures get
-    int32_t rg_GuDingTuPianKuanDu = 0;
-    int32_t rg_TuPianBeiJing = 0;      // non-zero: SVG rendered as BMP over this RGBA
-    int32_t rg_HangGao = 0;            // of the line-height sample in the caption font
-    CByteBuffer rg_PuTongTuPianShuJu;  // SVG data per state
-    CByteBuffer rg_ReDianTuPianShuJu;
-    CByteBuffer rg_AnXiaTuPianShuJu;
-    CByteBuffer rg_JinYongTuPianShuJu;
-    CPicture rg_PuTongTuPian;          // pictures per state
-    CPicture rg_ReDianTuPian;
-    CPicture rg_AnXiaTuPian;
-    CPicture rg_JinYongTuPian;
-    int32_t rg_PuTongWenBenSe = 0x000000;
-    int32_t rg_ReDianWenBenSe = 0x0000FF;
-    int32_t rg_AnXiaWenBenSe = -2;
-    int32_t rg_JinYongWenBenSe = 0xC0C0C0;
-    int32_t rg_PuTongBeiJingSe = 0xECECEC;
-    int32_t rg_ReDianBeiJingSe = 0xFBF1E5;
-    int32_t rg_AnXiaBeiJingSe = 0xFBF1E5;
-    int32_t rg_JinYongBeiJingSe = -2;
-    int32_t rg_PuTongBianKuangSe = 0xC0C0C0;
-    int32_t rg_ReDianBianKuangSe = 0xDB8417;
-    int32_t rg_AnXiaBianKuangSe = -2;
-    int32_t rg_JinYongBianKuangSe = -2;
+    int32_t rg_WuTiaoGeTingDian = 0;          // non-zero: Tab does not reach the button
+    int32_t rg_XuanZeKuangFengGe = 0;         // non-zero: a check box
+    CPainter rg_HuiTuBan;                     // id 101, hidden; its text is the caption
+    CTimerControl rg_LiKaiShiZhong;           // id 102, 50 ms while the mouse is tracked
+    CPainter rg_XianShiBan;                   // id 103: the frame, mouse, keys, focus, tooltip
+    int32_t rg_ZhuangTai = kNormal;           // kNormal, kHot, kPressed or kDisabled
+    std::wstring rg_TiShiWenBen;              // the tooltip last set
+    int32_t rg_JuZhong = 1;                   // picture and caption centred as one block
+    std::wstring rg_ZiTi;                     // the caption's font description text
+    int32_t rg_DuoHang = 0;                   // 1 when the caption holds a line feed
+    int32_t rg_DanXuanFengGe = 0;             // radio glyph; a press notifies the radio group
+    int32_t rg_TuBiaoMoShi = kNoGlyph;        // check style: kNoGlyph, kGlyphSurfaceHigh or kGlyphLineHigh
+    int32_t rg_XuanZhong = 0;                 // flipped by every left press
+    int32_t rg_ReDianXiaoGuo = 0;             // how a missing hot picture is derived (HotPicture.h)
+    int32_t rg_XuanTingLiangDu = 0;           // non-zero: brighten instead
+    int32_t rg_YunXuChongHui = 1;             // 0: rg_ZhongHua does nothing
+    int32_t rg_TuPianHuiZhiKuanDu = 0;        // picture drawn this wide; 0: the picture's own
+    int32_t rg_TuPianHuiZhiGaoDu = 0;         // picture drawn this high; 0: the picture's own
+    int32_t rg_YiXianShi = 0;                 // set by the first shown event
+    int32_t rg_YiAnXia = 0;                   // 1 from a press until the next release
+    RadioGroup* rg_DanXuanZu = nullptr;       // not owned
+    int32_t rg_YouJiaoDian = 0;               // the visible surface has the focus
+    int64_t rg_ShangCiAnXiaShiJian = 0;       // 32-bit tick of the last press
+    int32_t rg_GenZongKeHuX = 0;              // where the leave check starts from: client x
+    int32_t rg_GenZongKeHuY = 0;              // client y
+    int32_t rg_GenZongPingMuX = 0;            // screen x of the cursor then
+    int32_t rg_GenZongPingMuY = 0;            // screen y of the cursor then
+    int32_t rg_XuanTingYanShi = 0;            // milliseconds; 0 or less: at once
+    int64_t rg_XuanTingKaiShi = -1;           // -1 not armed, 0 armed, else the tick the mouse came to rest
+    int32_t rg_XuanTingDian = 0;              // y << 16 | x of the resting point
+    int32_t rg_ShuBiaoZaiNei = 0;             // 1 from the first move until the leave check finds it out
+    int32_t rg_TianChongMoShi = 0;            // non-zero: the picture fills the button, nothing else
+    int32_t rg_JianJu = 5;                    // 96 dpi: picture to caption
+    int32_t rg_BianJu = 5;                    // 96 dpi: the left offset, or the least one when centred
+    int32_t rg_HangJuZhong = 1;               // multi-line: each line centred in the block
+    int32_t rg_TouMingSe = 0;                 // non-zero: pixels of this colour left out
+    int32_t rg_TiDaiSe = -1;                  // stands for 0xFF000000 in the colours
+    int32_t rg_GuDingTuPianGaoDu = 0;         // 96 dpi; with the width, the size SVG pictures get
+    int32_t rg_GuDingTuPianKuanDu = 0;        // 96 dpi; both non-zero for a fixed size
+    int32_t rg_TuPianBeiJing = 0;             // non-zero: SVG rendered as BMP over this RGBA
+    int32_t rg_HangGao = 0;                   // of the line-height sample in the caption font
+    CByteBuffer rg_PuTongTuPianShuJu;         // SVG data of the normal picture
+    CByteBuffer rg_ReDianTuPianShuJu;         // SVG data of the hot picture
+    CByteBuffer rg_AnXiaTuPianShuJu;          // SVG data of the pressed picture
+    CByteBuffer rg_JinYongTuPianShuJu;        // SVG data of the disabled picture
+    CPicture rg_PuTongTuPian;                 // picture of the normal state
+    CPicture rg_ReDianTuPian;                 // picture of the hot state
+    CPicture rg_AnXiaTuPian;                  // picture of the pressed state
+    CPicture rg_JinYongTuPian;                // picture of the disabled state
+    int32_t rg_PuTongWenBenSe = 0x000000;     // caption, normal
+    int32_t rg_ReDianWenBenSe = 0x0000FF;     // caption, hot
+    int32_t rg_AnXiaWenBenSe = -2;            // caption, pressed; -2: as normal
+    int32_t rg_JinYongWenBenSe = 0xC0C0C0;    // caption, disabled
+    int32_t rg_PuTongBeiJingSe = 0xECECEC;    // background, normal
+    int32_t rg_ReDianBeiJingSe = 0xFBF1E5;    // background, hot
+    int32_t rg_AnXiaBeiJingSe = 0xFBF1E5;     // background, pressed
+    int32_t rg_JinYongBeiJingSe = -2;         // background, disabled; -2: as normal
+    int32_t rg_PuTongBianKuangSe = 0xC0C0C0;  // border, normal
+    int32_t rg_ReDianBianKuangSe = 0xDB8417;  // border, hot
+    int32_t rg_AnXiaBianKuangSe = -2;         // border, pressed; -2: as normal
+    int32_t rg_JinYongBianKuangSe = -2;       // border, disabled; -2: as normal
 
-    EventSlot<ButtonMouseMovedArgs> rg_ShuBiaoYiDong;
-    EventSlot<ButtonClickedArgs> rg_BeiDanJi;
-    EventSlot<ButtonDoubleClickedArgs> rg_BeiShuangJi;
-    EventSlot<ButtonRightClickedArgs> rg_BeiYouJi;
-    EventSlot<ButtonCheckChangingArgs> rg_XuanZhongJiangGaiBian;
-    EventSlot<ButtonHoverArgs> rg_ShuBiaoXuanTing;
-    EventSlot<ButtonMouseLeftArgs> rg_ShuBiaoLiKai;
-    EventSlot<ButtonKeyDownArgs> rg_AnJianBeiAnXia;
+    EventSlot<ButtonMouseMovedArgs> rg_ShuBiaoYiDong;             // the mouse moved over it
+    EventSlot<ButtonClickedArgs> rg_BeiDanJi;                     // the left button went down
+    EventSlot<ButtonDoubleClickedArgs> rg_BeiShuangJi;            // a left double-click
+    EventSlot<ButtonRightClickedArgs> rg_BeiYouJi;                // the right button was released
+    EventSlot<ButtonCheckChangingArgs> rg_XuanZhongJiangGaiBian;  // checked was flipped; exactly 1 undoes it, no click
+    EventSlot<ButtonHoverArgs> rg_ShuBiaoXuanTing;                // the mouse rested for the hover delay
+    EventSlot<ButtonMouseLeftArgs> rg_ShuBiaoLiKai;               // the leave check found the mouse outside
+    EventSlot<ButtonKeyDownArgs> rg_AnJianBeiAnXia;               // a key went down on the focused surface
 
     virtual void rg_BangDingShiJian();
     void rg_ChuangJianZiZuJian() override;

@@ -58,10 +58,10 @@ public:
     rg_OrvaneGunDongTiao1 rg_BaoHeDuTiao;  // 116: saturation, 241 - position
     CTimerControl rg_ShiZhong;      // 117: ends a status message; its text keeps the caption
     CPainter rg_FuGaiHuaBan;        // 118, hidden, kept at the client area's size
-    int32_t rg_DangQianHang = -1;   // swatch under the pointer
-    int32_t rg_DangQianLie = -1;
-    int32_t rg_ShangCiHang = -1;    // swatch drawn highlighted
-    int32_t rg_ShangCiLie = -1;
+    int32_t rg_DangQianHang = -1;   // row of the swatch under the pointer
+    int32_t rg_DangQianLie = -1;    // its column
+    int32_t rg_ShangCiHang = -1;    // row of the swatch drawn highlighted
+    int32_t rg_ShangCiLie = -1;     // its column
     CIntArray rg_DangQianESL;       // hue, saturation, lightness of the current colour
     CIntArray rg_SeGeESL;           // of the swatch under the pointer
     int32_t rg_SeGeJianJu = 0;      // gap between swatches, from the layout

@@ -42,7 +42,7 @@ public:
     void Reset(rg_OrvaneGunDongTiao1* bar);
 
 private:
-    std::unique_ptr<rg_OrvaneGunDongTiao1> m_bar;
+    std::unique_ptr<rg_OrvaneGunDongTiao1> m_bar;  // null until first use
 };
 
 class rg_OrvaneZuGeKuang1 : public Generated<rg_OrvaneZuGeKuang1, rg_ZuJianBuJuQi> {
@@ -70,100 +70,100 @@ public:
     void rg_ChuangJianZiZuJian() override;
 
     // Members, in this order. Colours are 0x00BBGGRR.
-    int32_t rg_TuPianKuanDu = 0;  // item pictures drawn this wide; 0: their own width
-    int32_t rg_TuPianGaoDu = 0;
-    int32_t rg_WuZhiBiaoTingLiu = 0;  // 0: the visible surface is a tab stop
-    std::wstring rg_BiaoTi;           // set through rg_ZhiBiaoTi
-    int32_t rg_BiaoTiKuanDu = 0;
-    int32_t rg_BiaoTiGaoDu = 0;  // multi-line edit box only
-    int32_t rg_YanSeMoShi = 0;   // > 0: the items are colours
-    int32_t rg_ShangCiYanSe = 0;
-    CEditBox rg_BianJiKuang;                          // id 101
-    ComboScrollBarHolder rg_LieBiaoGunDongTiao;       // made on first use
-    CPainter rg_HouTaiHuaBan;                         // id 102, hidden
-    CPainter rg_XianShiHuaBan;                        // id 103
-    CTimerControl rg_ShiZhong;                        // id 104
-    CObjectArray<rg_OrvaneXiangMu> rg_XiangMuShuZu;
-    rg_OrvaneTuPianZu rg_XiangMuTuPianZu;
-    int32_t rg_MianBanGaoDu = 0;  // the window's height while the list is closed
-    int32_t rg_HangGao = 0;
-    int32_t rg_YunXuZhongHua = 1;
-    int32_t rg_YiXianShi = 0;  // nothing is drawn before the first shown event
-    rg_Orvane_MingLingJi::rg_OrvaneZiTiLei1 rg_ZiTi;
-    int32_t rg_WangZhiMoShi = 0;  // 1 or 2: a right click opens the item's address
-    std::wstring rg_TiShiWenBen;
-    std::wstring rg_ZiTiWenBen;
-    int32_t rg_XianShiXuHao = 0;
-    int32_t rg_KongTuPianWeiLing = 1;
-    int32_t rg_XiangMuTuPianGaoDu = 0;
-    int32_t rg_XiangMuTuPianKuanDu = 0;
-    int32_t rg_ZanCunXuanZhong = 0;
-    std::wstring rg_FenGeFu = L"|";
-    int32_t rg_XianXingXuanZhongXiang = -1;
-    int32_t rg_QiWangXuanZhongXiang = -1;
-    int32_t rg_RiQiMoShi = 0;
-    int32_t rg_LieBiaoYiDaKai = 0;
-    int32_t rg_BianJu = 5;
-    uint32_t rg_BianKuangYanSe = 0xAD9EB1;
-    uint32_t rg_XuanTingBianKuangYanSe = 0xFF8800;
-    uint32_t rg_TianChongYanSe = 0xECECEC;
-    int32_t rg_XuanTing = 0;
-    int32_t rg_XiaLaAnNiuReDian = 0;
-    rg_Orvane_MingLingJi::rg_OrvaneYiRuYiChuShiJianLei rg_YiRuYiChu;
-    int32_t rg_HuiZhiX = 0;
-    int32_t rg_HuiZhiY = 0;
-    int32_t rg_LieBiaoYingYongZhuangTai = 0;
-    int32_t rg_ShouXiangWeiZhi = 0;
-    CTextArray rg_FuJiaWenBenBiao;
-    int32_t rg_XuHaoBuLing = 1;
-    int32_t rg_XiangShangDaKai = 0;
-    int32_t rg_LieBiaoGaoDu = 0;
-    rg_Orvane_MingLingJi::rg_OrvaneDuiLieLei rg_ZhongHuaDuiLie;
-    uint32_t rg_BiaoTiYanSe = 0xC06000;
-    std::wstring rg_BaoCunTiShi;
-    int32_t rg_QiYongXiangMuYanSe = 0;
-    int32_t rg_FeiFenGeXiangShu = 0;
-    int32_t rg_WuXiaLaAnNiu = 0;
-    int32_t rg_ZiDongYiDong = 0;
-    int32_t rg_ReDianXiang = -1;
-    int32_t rg_ZhiZhenXiaXiang = -1;
-    int32_t rg_ShuBiaoZaiNei = 0;
-    rg_Orvane_MingLingJi::rg_JuXingLei rg_YuanJuXing;
-    int32_t rg_BianJiMoShi = 2;  // 1 editable, 2 pick-only
-    int32_t rg_JinYong = 0;
-    int32_t rg_DaKaiShiDingWei = 1;
-    int32_t rg_AnXiaZhong = 0;
-    int32_t rg_DanJiZhunBei = 0;
-    int32_t rg_KongLieBiaoYeDaKai = 0;
-    int32_t rg_KongLieBiaoQingKong = 0;
-    int32_t rg_XianShiHuaBanYouJiaoDian = 0;
-    HWND rg_YuanFuChuangKou = nullptr;
-    HWND rg_DingCengChuangKou = nullptr;  // none when the parent is top-level
-    int32_t rg_RiQiShuRuJiShu = 0;
+    int32_t rg_TuPianKuanDu = 0;                      // item pictures drawn this wide; 0: their own width
+    int32_t rg_TuPianGaoDu = 0;                       // item pictures drawn this high; 0: their own height
+    int32_t rg_WuZhiBiaoTingLiu = 0;                  // 0: the visible surface is a tab stop
+    std::wstring rg_BiaoTi;                           // caption in the face; set through rg_ZhiBiaoTi
+    int32_t rg_BiaoTiKuanDu = 0;                      // measured caption width in pixels
+    int32_t rg_BiaoTiGaoDu = 0;                       // measured caption height; multi-line edit box only
+    int32_t rg_YanSeMoShi = 0;                        // > 0: colour mode, the items are colours
+    int32_t rg_ShangCiYanSe = 0;                      // colour mode: the colour chosen last
+    CEditBox rg_BianJiKuang;                          // id 101: the face's editable text
+    ComboScrollBarHolder rg_LieBiaoGunDongTiao;       // the list's bar, made on first use
+    CPainter rg_HouTaiHuaBan;                         // id 102, hidden: every frame is drawn here
+    CPainter rg_XianShiHuaBan;                        // id 103: shows the frame, takes the mouse
+    CTimerControl rg_ShiZhong;                        // id 104: polls for a click outside the open list
+    CObjectArray<rg_OrvaneXiangMu> rg_XiangMuShuZu;   // the items, in list order
+    rg_OrvaneTuPianZu rg_XiangMuTuPianZu;             // item pictures; an item holds an index into it
+    int32_t rg_MianBanGaoDu = 0;                      // the window's height while the list is closed
+    int32_t rg_HangGao = 0;                           // line height of the font, set when created
+    int32_t rg_YunXuZhongHua = 1;                     // 0: rg_ZhongHua draws nothing
+    int32_t rg_YiXianShi = 0;                         // set by the first shown event; nothing is drawn before
+    rg_Orvane_MingLingJi::rg_OrvaneZiTiLei1 rg_ZiTi;  // row font; its bold flag is switched per row
+    int32_t rg_WangZhiMoShi = 0;                      // URL mode: 1 or 2, a right click opens the item's address
+    std::wstring rg_TiShiWenBen;                      // the component's tooltip text
+    std::wstring rg_ZiTiWenBen;                       // font description text; empty keeps the default font
+    int32_t rg_XianShiXuHao = 0;                      // item numbers in front of the row texts
+    int32_t rg_KongTuPianWeiLing = 1;                 // list text: an empty picture field is picture 0 (1) or none (0)
+    int32_t rg_XiangMuTuPianGaoDu = 0;                // item picture height; 0: the line height
+    int32_t rg_XiangMuTuPianKuanDu = 0;               // item picture width; 0: the line height
+    int32_t rg_ZanCunXuanZhong = 0;                   // selection kept while a list text replaces the items
+    std::wstring rg_FenGeFu = L"|";                   // field separator of the list text
+    int32_t rg_XianXingXuanZhongXiang = -1;           // selected item, -1 for none
+    int32_t rg_QiWangXuanZhongXiang = -1;             // index last asked for, in range or not
+    int32_t rg_RiQiMoShi = 0;                         // date-time entry in the edit box
+    int32_t rg_LieBiaoYiDaKai = 0;                    // the list is open
+    int32_t rg_BianJu = 5;                            // margin in 96-dpi pixels
+    uint32_t rg_BianKuangYanSe = 0xAD9EB1;            // face border
+    uint32_t rg_XuanTingBianKuangYanSe = 0xFF8800;    // face border while hovered
+    uint32_t rg_TianChongYanSe = 0xECECEC;            // face fill; 0xFF000000: button face
+    int32_t rg_XuanTing = 0;                          // the pointer has entered the component
+    int32_t rg_XiaLaAnNiuReDian = 0;                  // the pointer is over the drop button
+    rg_Orvane_MingLingJi::rg_OrvaneYiRuYiChuShiJianLei rg_YiRuYiChu;  // reports the pointer leaving
+    int32_t rg_HuiZhiX = 0;                                           // drawing cursor x inside a row
+    int32_t rg_HuiZhiY = 0;                                           // drawing cursor y: top of the row being drawn
+    int32_t rg_LieBiaoYingYongZhuangTai = 0;  // open state last applied to the window's place and size
+    int32_t rg_ShouXiangWeiZhi = 0;           // first visible list item
+    CTextArray rg_FuJiaWenBenBiao;            // data texts of items added by rg_ChaRuXiangMu
+    int32_t rg_XuHaoBuLing = 1;               // item numbers padded with "0" to the widest
+    int32_t rg_XiangShangDaKai = 0;           // the list opens upward
+    int32_t rg_LieBiaoGaoDu = 0;              // list height in pixels
+    rg_Orvane_MingLingJi::rg_OrvaneDuiLieLei rg_ZhongHuaDuiLie;  // redraw queue; nothing adds to it
+    uint32_t rg_BiaoTiYanSe = 0xC06000;                          // caption text
+    std::wstring rg_BaoCunTiShi;                       // tooltip put aside while a cut item text is the tooltip
+    int32_t rg_QiYongXiangMuYanSe = 0;                 // raise rg_QuXiangMuYanSe for the face's item
+    int32_t rg_FeiFenGeXiangShu = 0;                   // items that are not separator rows, counted while numbering
+    int32_t rg_WuXiaLaAnNiu = 0;                       // 1: no drop button
+    int32_t rg_ZiDongYiDong = 0;                       // set while the component moves or sizes its own window
+    int32_t rg_ReDianXiang = -1;                       // hot list item, -1 for none
+    int32_t rg_ZhiZhenXiaXiang = -1;                   // list item under the pointer at the last move
+    int32_t rg_ShuBiaoZaiNei = 0;                      // the pointer is inside (since the first move in)
+    rg_Orvane_MingLingJi::rg_JuXingLei rg_YuanJuXing;  // place in the own parent before the list popped up
+    int32_t rg_BianJiMoShi = 2;                        // 1 editable, 2 pick-only
+    int32_t rg_JinYong = 0;                            // disabled look, no mouse handling
+    int32_t rg_DaKaiShiDingWei = 1;                    // on opening: 1 find the text's item, 2 scroll to the top
+    int32_t rg_AnXiaZhong = 0;                         // the left button is held inside the component
+    int32_t rg_DanJiZhunBei = 0;                       // the left button went down on the surface; a release clicks
+    int32_t rg_KongLieBiaoYeDaKai = 0;                 // a caption click opens even an empty list
+    int32_t rg_KongLieBiaoQingKong = 0;                // a caption click with no items empties the text
+    int32_t rg_XianShiHuaBanYouJiaoDian = 0;           // the visible surface has the keyboard focus
+    HWND rg_YuanFuChuangKou = nullptr;                 // the component's own parent window
+    HWND rg_DingCengChuangKou = nullptr;               // top-level window above it; none when the parent is top-level
+    int32_t rg_RiQiShuRuJiShu = 0;                     // digits typed into the current date-time field
 
     // Events, in this order.
-    EventSlot<ComboItemPickedSimpleArgs> rg_XiangMuBeiXuanQuJianDan;
-    EventSlot<ComboTextChangedArgs> rg_NeiRongBeiGaiBian;
-    EventSlot<ComboListOpeningArgs> rg_LieBiaoJiangDaKai;
-    EventSlot<ComboListClosedArgs> rg_LieBiaoBeiGuanBi;
-    EventSlot<ComboKeyDownArgs> rg_AnJianBeiAnXia;
-    EventSlot<ComboKeyUpArgs> rg_AnJianBeiFangKai;
-    EventSlot<ComboItemColourArgs> rg_QuXiangMuYanSe;
-    EventSlot<ComboMouseMovedArgs> rg_LieBiaoShuBiaoYiDong;
-    EventSlot<ComboPointerEnteredArgs> rg_ShuBiaoJinRuLieBiao;
-    EventSlot<ComboPointerLeftArgs> rg_ShuBiaoLiKai;
-    EventSlot<ComboLeftButtonDownArgs> rg_ZuoJianBeiAnXia;
-    EventSlot<ComboCaptionClickedArgs> rg_BiaoTiBeiDanJi;
-    EventSlot<ComboItemPickingArgs> rg_XiangMuJiangXuanQu;
-    EventSlot<ComboItemPickedArgs> rg_XiangMuBeiXuanQu;
-    EventSlot<ComboSelectionChangingArgs> rg_XuanZhongJiangGaiBian;
-    EventSlot<ComboSelectionChangedArgs> rg_XuanZhongXiangBeiGaiBian;
-    EventSlot<ComboFocusGainedArgs> rg_HuoDeJiaoDian;
-    EventSlot<ComboFocusLostArgs> rg_LieBiaoShiQuJiaoDian;
-    EventSlot<ComboRightClickedArgs> rg_BeiYouJi;
-    EventSlot<ComboDoubleClickedArgs> rg_BeiShuangJi;
-    EventSlot<ComboEditFocusLostArgs> rg_BianJiKuangShiQuJiaoDian;
-    EventSlot<ComboEditFocusGainedArgs> rg_BianJiKuangHuoDeJiaoDian;
+    EventSlot<ComboItemPickedSimpleArgs> rg_XiangMuBeiXuanQuJianDan;   // picked, not editable; wheel step
+    EventSlot<ComboTextChangedArgs> rg_NeiRongBeiGaiBian;              // edit text changed (editable)
+    EventSlot<ComboListOpeningArgs> rg_LieBiaoJiangDaKai;              // before opening; non-zero: stays closed
+    EventSlot<ComboListClosedArgs> rg_LieBiaoBeiGuanBi;                // back in its own parent after closing
+    EventSlot<ComboKeyDownArgs> rg_AnJianBeiAnXia;                     // key down in the edit box
+    EventSlot<ComboKeyUpArgs> rg_AnJianBeiFangKai;                     // key up in the edit box
+    EventSlot<ComboItemColourArgs> rg_QuXiangMuYanSe;                  // the face item's text colour
+    EventSlot<ComboMouseMovedArgs> rg_LieBiaoShuBiaoYiDong;            // pointer moved over the surface
+    EventSlot<ComboPointerEnteredArgs> rg_ShuBiaoJinRuLieBiao;         // first move after the pointer came in
+    EventSlot<ComboPointerLeftArgs> rg_ShuBiaoLiKai;                   // the pointer left
+    EventSlot<ComboLeftButtonDownArgs> rg_ZuoJianBeiAnXia;             // left button down on the surface
+    EventSlot<ComboCaptionClickedArgs> rg_BiaoTiBeiDanJi;              // click on the closed face; 1: no list
+    EventSlot<ComboItemPickingArgs> rg_XiangMuJiangXuanQu;             // before a pick; non-zero: none
+    EventSlot<ComboItemPickedArgs> rg_XiangMuBeiXuanQu;                // picked while editable
+    EventSlot<ComboSelectionChangingArgs> rg_XuanZhongJiangGaiBian;    // new text coming; non-zero keeps the old
+    EventSlot<ComboSelectionChangedArgs> rg_XuanZhongXiangBeiGaiBian;  // colour mode: a pick changed the colour
+    EventSlot<ComboFocusGainedArgs> rg_HuoDeJiaoDian;                  // the surface got the focus
+    EventSlot<ComboFocusLostArgs> rg_LieBiaoShiQuJiaoDian;             // the surface lost the focus
+    EventSlot<ComboRightClickedArgs> rg_BeiYouJi;                      // right button released on the surface
+    EventSlot<ComboDoubleClickedArgs> rg_BeiShuangJi;                  // left double-click on the surface
+    EventSlot<ComboEditFocusLostArgs> rg_BianJiKuangShiQuJiaoDian;     // the edit box lost the focus
+    EventSlot<ComboEditFocusGainedArgs> rg_BianJiKuangHuoDeJiaoDian;   // the edit box got the focus
 
     // Items, list text and selection.
     void rg_ZhiLieBiaoWenBen(const std::wstring& listText);
@@ -266,8 +266,8 @@ private:
 
     // A redraw asked for while one runs (from a handler raised while
     // drawing) is drawn again once the running one is done, never nested.
-    bool m_drawing = false;
-    bool m_redrawAgain = false;
+    bool m_drawing = false;      // a redraw is running
+    bool m_redrawAgain = false;  // one more was asked for meanwhile
 
 public:
     KESTRUM_MEMBERS(rg_TuPianKuanDu, rg_TuPianGaoDu, rg_WuZhiBiaoTingLiu, rg_BiaoTi, rg_BiaoTiKuanDu, rg_BiaoTiGaoDu,

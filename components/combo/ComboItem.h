@@ -15,17 +15,11 @@ class rg_OrvaneXiangMu : public Generated<rg_OrvaneXiangMu, CBaseObject> {
 public:
     static constexpr char kClassName[] = "rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneXiangMu";
 
-    std::wstring rg_WenBen;
-    // A number from the list text, the index of an inserted item's data
-    // text, or a colour in colour mode.
-    int32_t rg_ShuZhi = 0;
-    // Index into the component's picture group; -1 (or any index without a
-    // picture) draws none.
-    int32_t rg_TuPianXuHao = 0;
-    // Kept for the list text's fourth field; nothing reads it.
-    int32_t rg_BeiYongZhi = 0;
-    // 0 normal, 1 greyed, 2 and above the text colour; non-zero cannot be picked.
-    int32_t rg_ZhuangTai = 0;
+    std::wstring rg_WenBen;      // the row's text; kSeparatorRowText makes a separator
+    int32_t rg_ShuZhi = 0;       // list-text number, inserted item's data index, or colour
+    int32_t rg_TuPianXuHao = 0;  // picture group index; -1 or one without a picture: none
+    int32_t rg_BeiYongZhi = 0;   // the list text's fourth field; nothing reads it
+    int32_t rg_ZhuangTai = 0;    // 0 normal, 1 greyed, 2+ text colour; non-zero: not pickable
 
     bool IsSeparatorRow() const { return rg_WenBen == kSeparatorRowText; }
 

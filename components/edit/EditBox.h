@@ -36,7 +36,7 @@ private:
     // The selection's length: the window's, else the remembered one; never below 0.
     int SelectedLength() const;
 
-    rg_ChaoJiBianJiKuangYouJianCaiChanLei m_menu;
+    rg_ChaoJiBianJiKuangYouJianCaiChanLei m_menu;  // the right-click edit menu
 };
 
 }  // namespace rg_OrvaneMingLingJi_ChangYongJiChengLei

@@ -29,24 +29,22 @@ public:
     static constexpr int32_t kOverline = 1;
     static constexpr int32_t kBothLines = 2;
 
-    CPainter rg_HuiTuBan;    // id 101, hidden: every frame is drawn here
-    CPainter rg_XianShiBan;  // id 102: shows the frame, takes the mouse
-    int32_t rg_XianXing = kUnderline;  // any other value than 0-2: no line
-    int32_t rg_ZhuTiSe = 0xBC1D41;     // block, lines and by default the caption
-    int32_t rg_WenBenYanSe = -2;       // -2: the accent colour
-    std::wstring rg_BiaoTi = L"Orvane标签";
-    // Pixels (not scaled) when 1 or more; -1 no block; otherwise 0.2 x the line height.
-    int32_t rg_FangKuaiKuanDu = 0;
-    std::wstring rg_ZiTi;  // the caption's font description text
-    int32_t rg_YiXianShi = 0;  // set by the first shown event
-    int32_t rg_DaoXianYanSe = 0xC0C0C0;  // -2: the accent colour
-    int32_t rg_HangGao = 0;              // of the line-height sample in the caption font
-    // Negative: none; 0 dotted below the block's middle; 1 or more solid along the right edge.
-    int32_t rg_DaoXian = -1;
+    CPainter rg_HuiTuBan;                    // id 101, hidden: every frame is drawn here
+    CPainter rg_XianShiBan;                  // id 102: shows the frame, takes the mouse
+    int32_t rg_XianXing = kUnderline;        // line style; any other value than 0-2: no line
+    int32_t rg_ZhuTiSe = 0xBC1D41;           // accent: block, lines and by default the caption
+    int32_t rg_WenBenYanSe = -2;             // caption colour; -2: the accent colour
+    std::wstring rg_BiaoTi = L"Orvane标签";  // the caption
+    int32_t rg_FangKuaiKuanDu = 0;           // block width: pixels when 1 or more, -1 none, else 0.2 x the line height
+    std::wstring rg_ZiTi;                    // the caption's font description text
+    int32_t rg_YiXianShi = 0;                // set by the first shown event
+    int32_t rg_DaoXianYanSe = 0xC0C0C0;      // guide line colour; -2: the accent colour
+    int32_t rg_HangGao = 0;                  // of the line-height sample in the caption font
+    int32_t rg_DaoXian = -1;  // guide line: negative none, 0 dotted below the block, 1 or more solid at the right
     int32_t rg_ShangXianDaoBiaoTi = 0;  // non-zero: the overline ends where the caption ends
 
-    EventSlot<LabelClickedArgs> rg_BeiDanJi;
-    EventSlot<LabelMouseMovedArgs> rg_ShuBiaoYiDong;
+    EventSlot<LabelClickedArgs> rg_BeiDanJi;          // the left button went down on the label
+    EventSlot<LabelMouseMovedArgs> rg_ShuBiaoYiDong;  // the mouse moved over the visible surface
 
     virtual void rg_BangDingShiJian();
     void rg_ChuangJianZiZuJian() override;

@@ -17,14 +17,12 @@ class rg_OrvaneTuPianZu : public Generated<rg_OrvaneTuPianZu, CBaseObject> {
 public:
     static constexpr char kClassName[] = "rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneTuPianZu";
 
-    int32_t rg_ZuiDaKuanDu = 0;  // the widest picture, from rg_JiSuanZuiDaChiCun
-    int32_t rg_ZuiDaGaoDu = 0;
-    CObjectArray<CPicture> rg_TuPian;  // an entry may be empty
-    // Per picture the colour left out when drawn; 0 and -1 mean none. SVG
-    // pictures get 0, decoded ones -1.
-    CIntArray rg_TouMingSe;
-    int32_t rg_GuDingKuanDu = 0;  // non-zero: every picture counts this wide
-    int32_t rg_GuDingGaoDu = 0;
+    int32_t rg_ZuiDaKuanDu = 0;               // the widest picture, from rg_JiSuanZuiDaChiCun
+    int32_t rg_ZuiDaGaoDu = 0;                // the tallest picture, from rg_JiSuanZuiDaChiCun
+    CObjectArray<CPicture> rg_TuPian;         // an entry may be empty
+    CIntArray rg_TouMingSe;                   // per picture the colour left out; 0 and -1 none (SVG 0, decoded -1)
+    int32_t rg_GuDingKuanDu = 0;              // non-zero: every picture counts this wide
+    int32_t rg_GuDingGaoDu = 0;               // non-zero: every picture counts this high
     CObjectArray<CByteBuffer> rg_TuPianYuan;  // SVG data of picture i; empty for decoded ones
 
     // Picture 0 from encoded bytes; null (omitted) or undecodable bytes give

@@ -39,40 +39,36 @@ public:
     static constexpr int32_t kPartSecondBox = 2;
     static constexpr int32_t kPartThumb = 3;
 
-    int32_t rg_BuChang = 1;  // positions an end-box click moves
-    CPainter rg_HuiTuBan;    // id 101, hidden: every frame is drawn here
-    int32_t rg_ShuXiang = 0;  // 0 horizontal, otherwise vertical
-    int32_t rg_ZuiDaZhi = 100;
-    // Stored as given; clamped to 1..maximum when a frame is drawn.
-    int32_t rg_WeiZhi = 1;
-    int32_t rg_YiBaoGaoWeiZhi = 0;   // last reported by rg_WeiZhiBeiGaiBian
-    int32_t rg_TuoDongMuBiao = 0;    // last computed during a thumb drag
-    CTimerControl rg_AnYaShiZhong;  // id 102, 30 ms while a press is held
-    CPainter rg_XianShiBan;          // id 103: shows the frame, takes the mouse
-    double rg_MeiWeiZhiXiangSu = 0;  // track pixels per position, from each frame
-    int32_t rg_AnJianAnZhu = 0;      // 1 while a press runs the timer
-    int32_t rg_TuoDongQiShiZuoBiao = 0;  // cursor's screen coordinate along the bar at the press
-    int32_t rg_TuoDongQiShiWeiZhi = 0;   // the position at the press
-    int32_t rg_HuaKuaiChangDu = 0;       // from each frame
-    int32_t rg_HuaKuaiQiShi = 0;         // pixels from the bar's start to the thumb
-    int32_t rg_AnXiaBuWei = kPartNone;
-    int32_t rg_HouDu = 0;    // the short side
-    int32_t rg_ChangDu = 0;  // the long side
+    int32_t rg_BuChang = 1;                  // positions an end-box click moves
+    CPainter rg_HuiTuBan;                    // id 101, hidden: every frame is drawn here
+    int32_t rg_ShuXiang = 0;                 // 0 horizontal, otherwise vertical
+    int32_t rg_ZuiDaZhi = 100;               // the last position
+    int32_t rg_WeiZhi = 1;                   // stored as given; clamped to 1..maximum when a frame is drawn
+    int32_t rg_YiBaoGaoWeiZhi = 0;           // last reported by rg_WeiZhiBeiGaiBian
+    int32_t rg_TuoDongMuBiao = 0;            // last computed during a thumb drag
+    CTimerControl rg_AnYaShiZhong;           // id 102, 30 ms while a press is held
+    CPainter rg_XianShiBan;                  // id 103: shows the frame, takes the mouse
+    double rg_MeiWeiZhiXiangSu = 0;          // track pixels per position, from each frame
+    int32_t rg_AnJianAnZhu = 0;              // 1 while a press runs the timer
+    int32_t rg_TuoDongQiShiZuoBiao = 0;      // cursor's screen coordinate along the bar at the press
+    int32_t rg_TuoDongQiShiWeiZhi = 0;       // the position at the press
+    int32_t rg_HuaKuaiChangDu = 0;           // from each frame
+    int32_t rg_HuaKuaiQiShi = 0;             // pixels from the bar's start to the thumb
+    int32_t rg_AnXiaBuWei = kPartNone;       // the pressed part
+    int32_t rg_HouDu = 0;                    // the short side
+    int32_t rg_ChangDu = 0;                  // the long side
     int32_t rg_ShangCiGuangBiaoZuoBiao = 0;  // seen by the last drag tick
-    int32_t rg_HuaKuaiAnXia = 0;
-    // Guards the owners' and the wheel's stores of the position; shared with copies.
-    CSharedMutex rg_WeiZhiSuo;
-    int32_t rg_DanWeiChangDu = 5;  // 96-dpi pixels a position takes without a content size
-    int32_t rg_NeiRongChiCun = 0;  // units the content spans; sizes the thumb when above the maximum
-    // Waiting requests (pressed part, pressed flag), the busy flag and the
-    // queue lock, which copies share.
-    RedrawRequestQueue rg_ChongHuiDuiLie;
-    int32_t rg_YunXuChongHui = 1;  // 0: redraw requests do nothing
+    int32_t rg_HuaKuaiAnXia = 0;             // pressed on the thumb; the release ends the drag
+    CSharedMutex rg_WeiZhiSuo;               // guards stores of the position; shared with copies
+    int32_t rg_DanWeiChangDu = 5;            // 96-dpi pixels a position takes without a content size
+    int32_t rg_NeiRongChiCun = 0;            // units the content spans; sizes the thumb when above the maximum
+    RedrawRequestQueue rg_ChongHuiDuiLie;    // waiting redraws, busy flag and a lock copies share
+    int32_t rg_YunXuChongHui = 1;            // 0: redraw requests do nothing
 
-    EventSlot<ScrollPositionChangedArgs> rg_WeiZhiBeiGaiBian;
-    EventSlot<ScrollLeftButtonDownArgs> rg_ShuBiaoZuoJianAnXia;
-    EventSlot<ScrollLeftButtonUpArgs> rg_ShuBiaoZuoJianFangKai;
-    EventSlot<ScrollDragEndedArgs> rg_TuoDongJieShu;
+    EventSlot<ScrollPositionChangedArgs> rg_WeiZhiBeiGaiBian;    // a drawn frame's position differs from the reported
+    EventSlot<ScrollLeftButtonDownArgs> rg_ShuBiaoZuoJianAnXia;  // after the bar handled a left press
+    EventSlot<ScrollLeftButtonUpArgs> rg_ShuBiaoZuoJianFangKai;  // the left button was released on the bar
+    EventSlot<ScrollDragEndedArgs> rg_TuoDongJieShu;             // the timer found the button up after a thumb press
 
     virtual void rg_BangDingShiJian();
     void rg_ChuangJianZiZuJian() override;

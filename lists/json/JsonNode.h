@@ -14,13 +14,12 @@ class rg_OrvaneJSONJieDian : public Generated<rg_OrvaneJSONJieDian, CBaseObject>
 public:
     static constexpr char kClassName[] = "rg_OrvaneJSON_package::rg_OrvaneJSONJieDian";
 
-    int32_t m_number1 = 0;
-    std::wstring m_text1;
-    std::wstring m_text2;
-    // Holds clones; destroying the node destroys them.
-    CObjectArray<rg_OrvaneJSONJieDian> m_children;
-    int32_t m_number2 = 0;
-    int64_t m_number3 = 0;
+    int32_t m_number1 = 0;                          // no code gives it a value
+    std::wstring m_text1;                           // no code gives it a value
+    std::wstring m_text2;                           // no code gives it a value
+    CObjectArray<rg_OrvaneJSONJieDian> m_children;  // clones; destroyed with the node
+    int32_t m_number2 = 0;                          // no code gives it a value
+    int64_t m_number3 = 0;                          // no code gives it a value
 
     KESTRUM_MEMBERS(m_number1, m_text1, m_text2, m_children, m_number2, m_number3)
 };

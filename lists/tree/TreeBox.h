@@ -55,23 +55,23 @@ public:
     void rg_FuZhi(const rg_OrvaneShuXingKuang& other);
 
     // Events, in slot order.
-    EventSlot<TreeFocusLostArgs> rg_ShiQuJiaoDian;
-    EventSlot<TreeFilesDroppedArgs> rg_WenJianBeiTuoFang;
-    EventSlot<TreeTextColourArgs> rg_JieDianWenBenSe;
-    EventSlot<TreeHighlightArgs> rg_JieDianBeiJingSe;
-    EventSlot<TreeLineTextArgs> rg_JieDianJiangHuiZhi;
-    EventSlot<TreeRightSelectedArgs> rg_YouJianXuanZhongJieDian;
-    EventSlot<TreeEditFinishedArgs> rg_JieDianBianJiJieShu;
-    EventSlot<TreeEditStartingArgs> rg_JiangKaiShiBianJi;
-    EventSlot<TreeNodeSelectedArgs> rg_JieDianBeiXuanZhong;
-    EventSlot<TreeHotNodeArgs> rg_ReDianJieDianGaiBian;
-    EventSlot<TreeKeyArgs> rg_ShuXingAnJian;
-    EventSlot<TreeExpandChangingArgs> rg_ZhanKaiJiangGaiBian;
-    EventSlot<TreeExpandChangedArgs> rg_ZhanKaiYiGaiBian;
-    EventSlot<TreeCheckChangingArgs> rg_JianChaJiangGaiBian;
-    EventSlot<TreeCheckChangedArgs> rg_JianChaYiGaiBian;
-    EventSlot<TreeNodeClickedArgs> rg_JieDianBeiDanJi;
-    EventSlot<TreeBoxHiddenArgs> rg_ShuXingKuangBeiYinCang;
+    EventSlot<TreeFocusLostArgs> rg_ShiQuJiaoDian;                // the surface lost the keyboard focus
+    EventSlot<TreeFilesDroppedArgs> rg_WenJianBeiTuoFang;         // the paths of a drop, after its last file
+    EventSlot<TreeTextColourArgs> rg_JieDianWenBenSe;             // an unselected node's text colour (query on)
+    EventSlot<TreeHighlightArgs> rg_JieDianBeiJingSe;             // the selected node's text background (query on)
+    EventSlot<TreeLineTextArgs> rg_JieDianJiangHuiZhi;            // a line's text before it is drawn; may change it
+    EventSlot<TreeRightSelectedArgs> rg_YouJianXuanZhongJieDian;  // a right-button press selected a node
+    EventSlot<TreeEditFinishedArgs> rg_JieDianBianJiJieShu;       // the editor closed; non-zero: the text is not stored
+    EventSlot<TreeEditStartingArgs> rg_JiangKaiShiBianJi;         // an edit is about to start; non-zero: no edit
+    EventSlot<TreeNodeSelectedArgs> rg_JieDianBeiXuanZhong;       // the selection was set (by program, click or key)
+    EventSlot<TreeHotNodeArgs> rg_ReDianJieDianGaiBian;           // the pointer moved onto another node's line
+    EventSlot<TreeKeyArgs> rg_ShuXingAnJian;                      // the box handled a key
+    EventSlot<TreeExpandChangingArgs> rg_ZhanKaiJiangGaiBian;     // before an expand change; non-zero: none
+    EventSlot<TreeExpandChangedArgs> rg_ZhanKaiYiGaiBian;         // a click on the expand box changed it
+    EventSlot<TreeCheckChangingArgs> rg_JianChaJiangGaiBian;      // before a check toggle; non-zero: none
+    EventSlot<TreeCheckChangedArgs> rg_JianChaYiGaiBian;          // a click toggled the check state
+    EventSlot<TreeNodeClickedArgs> rg_JieDianBeiDanJi;            // a left click on a line, or -1 outside every line
+    EventSlot<TreeBoxHiddenArgs> rg_ShuXingKuangBeiYinCang;       // the box's window was hidden
 
     // The owner's interface.
     // Refresh from the top node (-1 keeps it).
@@ -148,85 +148,85 @@ public:
     void rg_JieShuBianJi(CBaseObject* sender);
 
     // Members, in declaration order (sizes in pixels, DPI-scaled unless said).
-    rg_Orvane_MingLingJi::rg_OrvaneWenJianTuoFangLei m_fileDrop;
-    CTextArray m_droppedPaths;
-    int32_t rg_WenBenPianYi = 0;          // px at 96 dpi, added to every line's indentation
-    int32_t m_levelOneIndent = 0;          // px at 96 dpi, for level 1 only
-    rg_Orvane_MingLingJi::rg_OrvaneDuiLieWeiYiLei m_refreshGuard;
-    rg_Orvane_MingLingJi::rg_OrvaneXianChengChiLei m_pool;
-    int32_t m_usePool = 0;
-    int32_t m_levelWithoutCheckRoom = -1;
-    int32_t m_countedLevel = -1;
-    int32_t m_indexJobsOff = 0;
-    int32_t m_textColourQuery = 0;
-    int32_t m_highlightQuery = 0;
-    int32_t m_lineTextEvent = 0;
-    int32_t m_relationMode = 0;
-    int32_t m_relationColour = -1;
-    int32_t m_unrelatedColour = 0x808080;
-    int32_t m_keepAtEnd = 0;
-    int32_t rg_JinYongHengXiangGunDongTiao = 0;
-    int32_t m_disabledLook = 0;
-    rg_OrvaneJSON_package::rg_OrvaneJSONLei m_json;
-    rg_OrvaneGunDongTiao1 m_verticalBar;    // 101
-    rg_OrvaneGunDongTiao1 m_horizontalBar;  // 102
-    CPainter m_horizontalStrip;             // 103
-    CPainter m_verticalStrip;               // 104
-    CEditBox m_editor;                      // 105
-    CPainter m_canvas;                      // 106, hidden
-    CPainter m_surface;                     // 107
-    CTimerControl m_editTimer;              // 108
-    CTimerControl m_resizeTimer;            // 109
-    TreeNodes m_nodes;                      // node buffer, indexes, visible-line list
-    int32_t m_editOnSecondClick = 0;
-    int32_t m_lineCapacity = 0;
-    int32_t m_defaultTextColour = 0;
-    int32_t m_defaultTextBackground = -1;
-    int32_t m_backgroundColour = 0xFFFFFF;
-    int32_t m_rowHeight = 0;
-    int32_t m_expandBoxWidth = 0;
-    int32_t m_checkBoxWidth = 0;
-    int32_t m_pictureSize = 0;
-    int32_t m_boxSize = 0;
-    int32_t m_textHeight = 0;
-    CObjectArray<CPicture> m_images;
-    CIntArray m_pictureModes;
-    int32_t m_autoRedraw = 1;
-    int32_t m_topNode = 0;
-    int32_t m_verticalBarShown = 0;
-    int32_t m_horizontalBarShown = 0;
-    int32_t m_hotNode = -1;
-    int32_t m_pendingSelectionCause = 0;
-    int32_t m_pointerLine = 0;
-    int32_t m_reportedHotNode = 0;
-    CIntArray m_lineNodes;
-    CIntArray m_lineExpandX;
-    CIntArray m_lineCheckX;
-    CIntArray m_lineAreaLeft;
-    CIntArray m_lineAreaRight;
-    CIntArray m_topLocation;
-    int32_t m_fullRowHighlight = 0;
-    int32_t m_clearSelectionOnEmptyClick = 0;
-    int32_t m_fixedRowHeight = -1;         // px at 96 dpi; > 0 sets the row height
-    std::wstring rg_ZiTiMingCheng;
-    int32_t rg_ZiTiDaXiao = 11;
-    int32_t m_selectedNode = -1;
-    int32_t m_margin = 6;                  // not DPI-scaled
-    int32_t m_lineSpacing = 3;             // not DPI-scaled
-    int32_t m_hotUnderline = 0;
-    int32_t m_treeLines = 1;
-    int32_t m_checkBoxes = 0;
-    int32_t m_shown = 0;
-    int32_t m_navigationFree = 1;
-    CSharedMutex m_navigationLock;         // shared with copies
-    std::unordered_map<int32_t, std::wstring> m_lineTooltips;
-    int32_t m_pressing = 0;
-    int32_t m_reportReselection = 0;
-    int32_t m_editArmed = 0;
-    int32_t m_releaseLine = 0;
-    int32_t m_editing = 0;
-    int32_t m_editNode = -1;               // the node the open editor writes back to
-    std::wstring m_editOldText;
+    rg_Orvane_MingLingJi::rg_OrvaneWenJianTuoFangLei m_fileDrop;   // reports dropped files one at a time
+    CTextArray m_droppedPaths;                                     // paths collected from the relay
+    int32_t rg_WenBenPianYi = 0;                                   // px at 96 dpi, added to every line's indentation
+    int32_t m_levelOneIndent = 0;                                  // px at 96 dpi, for level 1 only
+    rg_Orvane_MingLingJi::rg_OrvaneDuiLieWeiYiLei m_refreshGuard;  // serializes refreshes
+    rg_Orvane_MingLingJi::rg_OrvaneXianChengChiLei m_pool;         // runs the index jobs when m_usePool is set
+    int32_t m_usePool = 0;                 // index jobs on the pool's workers, not threads of their own
+    int32_t m_levelWithoutCheckRoom = -1;  // nodes of this level reserve no check-box room
+    int32_t m_countedLevel = -1;           // nodes of this level show " (n)", n the nodes below
+    int32_t m_indexJobsOff = 0;            // non-zero: a refresh starts no index jobs
+    int32_t m_textColourQuery = 0;         // raise rg_JieDianWenBenSe while painting
+    int32_t m_highlightQuery = 0;          // raise rg_JieDianBeiJingSe while painting
+    int32_t m_lineTextEvent = 0;           // raise rg_JieDianJiangHuiZhi for every line
+    int32_t m_relationMode = 0;            // 0 none, 1 all unrelated, 2 siblings and parent, 3 the branch
+    int32_t m_relationColour = -1;         // text of related nodes; -1: their own colour
+    int32_t m_unrelatedColour = 0x808080;  // text of the other nodes in a relation mode
+    int32_t m_keepAtEnd = 0;  // the vertical bar sat at its end as its maximum changed: back there after a drag
+    int32_t rg_JinYongHengXiangGunDongTiao = 0;      // non-zero: never a horizontal bar
+    int32_t m_disabledLook = 0;                      // grey texts, no highlight, 0xECECEC background
+    rg_OrvaneJSON_package::rg_OrvaneJSONLei m_json;  // carried only: copied, compared, destroyed with the box
+    rg_OrvaneGunDongTiao1 m_verticalBar;             // 101, scrolls by visible lines
+    rg_OrvaneGunDongTiao1 m_horizontalBar;           // 102, scrolls sideways
+    CPainter m_horizontalStrip;                      // 103, white behind the horizontal bar
+    CPainter m_verticalStrip;                        // 104, white behind the vertical bar
+    CEditBox m_editor;                               // 105, the in-place editor
+    CPainter m_canvas;                               // 106, hidden: every frame is drawn here
+    CPainter m_surface;                              // 107: shows the frame, takes mouse, keys, focus
+    CTimerControl m_editTimer;                       // 108, the edit delay
+    CTimerControl m_resizeTimer;                     // 109, repaints after a resize drag
+    TreeNodes m_nodes;                               // node buffer, indexes, visible-line list
+    int32_t m_editOnSecondClick = 0;                 // a click on the selected node's text starts an edit
+    int32_t m_lineCapacity = 0;                      // lines that fit: client height / pitch, rounded up
+    int32_t m_defaultTextColour = 0;                 // for nodes without a colour of their own
+    int32_t m_defaultTextBackground = -1;            // -1: the canvas background, at the next refresh
+    int32_t m_backgroundColour = 0xFFFFFF;           // canvas background without the disabled look
+    int32_t m_rowHeight = 0;                         // computed by each refresh
+    int32_t m_expandBoxWidth = 0;                    // the box size, computed by each refresh
+    int32_t m_checkBoxWidth = 0;                     // the box size with check boxes, else 0
+    int32_t m_pictureSize = 0;                       // larger side of the picture added last; 0: no picture column
+    int32_t m_boxSize = 0;                           // (int)(scale * 15), made odd
+    int32_t m_textHeight = 0;                        // height of "A" in the line font
+    CObjectArray<CPicture> m_images;                 // pictures drawn in front of node texts
+    CIntArray m_pictureModes;                        // one per picture, always -1 (a plain copy)
+    int32_t m_autoRedraw = 1;                        // 0: refreshes and node operations draw nothing
+    int32_t m_topNode = 0;                           // node drawn in the first line
+    int32_t m_verticalBarShown = 0;                  // computed by each refresh
+    int32_t m_horizontalBarShown = 0;                // computed by each refresh
+    int32_t m_hotNode = -1;                          // node under the pointer
+    int32_t m_pendingSelectionCause = 0;             // how of the next selection event rg_ZhiXuanZhongJieDian raises
+    int32_t m_pointerLine = 0;                       // line under the pointer at the last press or move
+    int32_t m_reportedHotNode = 0;                   // hot node last reported
+    CIntArray m_lineNodes;                           // per painted line: its node
+    CIntArray m_lineExpandX;                         // per line: expand box's left edge, or kNone
+    CIntArray m_lineCheckX;                          // per line: check box's left edge, or kNone
+    CIntArray m_lineAreaLeft;                        // per line: left edge of the click area
+    CIntArray m_lineAreaRight;                       // per line: right edge of the click area
+    CIntArray m_topLocation;                         // location of the top node, kept between refreshes
+    int32_t m_fullRowHighlight = 0;                  // the selected line is highlighted and clickable full width
+    int32_t m_clearSelectionOnEmptyClick = 0;        // a click outside every line clears the selection
+    int32_t m_fixedRowHeight = -1;                   // px at 96 dpi; > 0 sets the row height
+    std::wstring rg_ZiTiMingCheng;                   // font face
+    int32_t rg_ZiTiDaXiao = 11;                      // font size in points
+    int32_t m_selectedNode = -1;                     // selected node, -1 for none
+    int32_t m_margin = 6;                            // top margin, gap and indent unit; not DPI-scaled
+    int32_t m_lineSpacing = 3;                       // gap between lines; not DPI-scaled
+    int32_t m_hotUnderline = 0;                      // the hot node, when not selected, is underlined
+    int32_t m_treeLines = 1;                         // connector lines are drawn
+    int32_t m_checkBoxes = 0;                        // nodes have check boxes
+    int32_t m_shown = 0;                             // 1 while the window is shown; refreshes draw only then
+    int32_t m_navigationFree = 1;                    // 0 while an Up or Down key is handled
+    CSharedMutex m_navigationLock;                   // shared with copies
+    std::unordered_map<int32_t, std::wstring> m_lineTooltips;  // tooltip per visible line
+    int32_t m_pressing = 0;                                    // 1 while a mouse press is handled
+    int32_t m_reportReselection = 0;  // a click on the selected node raises the selection again
+    int32_t m_editArmed = 0;          // a click on the selected node's text armed an edit
+    int32_t m_releaseLine = 0;        // line under the pointer at the last left release
+    int32_t m_editing = 0;            // 1 while the in-place editor is open
+    int32_t m_editNode = -1;          // the node the open editor writes back to
+    std::wstring m_editOldText;       // the node's text when the edit started
 
     KESTRUM_MEMBERS(m_fileDrop, m_droppedPaths, rg_WenBenPianYi, m_levelOneIndent, m_refreshGuard, m_pool, m_usePool,
                     m_levelWithoutCheckRoom, m_countedLevel, m_indexJobsOff, m_textColourQuery, m_highlightQuery,

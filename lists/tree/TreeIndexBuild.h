@@ -20,8 +20,8 @@ inline constexpr int kTreeIndexJobCount = 4;
 
 // One finished index, published with the layout it was built for.
 struct TreeIndex {
-    int job = 0;
-    TreeLayoutKey key;
+    int job = 0;        // kTreeOffsetJob ... kTreeSiblingJob
+    TreeLayoutKey key;  // the layout it was built for
     // Job 1: 03 04, then per node int32 text offset and 03 04. Jobs 2 and 3:
     // one int32 per node. Job 4: the previous siblings, one int32 per node.
     CByteBuffer entries;

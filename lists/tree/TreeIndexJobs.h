@@ -61,21 +61,21 @@ public:
 
 private:
     struct Slot {
-        rg_Orvane_MingLingJi::rg_OrvaneDuiLieWeiYiLei guard;
-        std::shared_ptr<const TreeSnapshot> waiting;  // under the guard's lock
+        rg_Orvane_MingLingJi::rg_OrvaneDuiLieWeiYiLei guard;  // one pass at a time; its lock guards the rest
+        std::shared_ptr<const TreeSnapshot> waiting;          // under the guard's lock
         TreeLayoutKey version;                        // under the guard's lock
         std::shared_ptr<const TreeIndex> published;   // under the guard's lock
-        uint64_t publishedSerial = 0;
-        uint64_t requestSerial = 0;
-        std::atomic<int> restart{0};
-        std::atomic<int> begun{0};
-        std::atomic<int> completed{0};
+        uint64_t publishedSerial = 0;                 // request serial of the published index
+        uint64_t requestSerial = 0;                   // counts requests; a newer pass wins
+        std::atomic<int> restart{0};                  // 1: a newer request waits, the pass stops
+        std::atomic<int> begun{0};                    // passes begun
+        std::atomic<int> completed{0};                // passes that built their whole index
     };
     static DWORD WINAPI ThreadRoutine(LPVOID context);
     Slot* SlotOf(int job);
     const Slot* SlotOf(int job) const;
 
-    std::array<Slot, kTreeIndexJobCount> m_slots;
-    std::atomic<bool> m_cancelled{false};
-    std::atomic<uint64_t> m_publications{0};
+    std::array<Slot, kTreeIndexJobCount> m_slots;  // one per job
+    std::atomic<bool> m_cancelled{false};          // the box is going away
+    std::atomic<uint64_t> m_publications{0};       // indexes published, of every job
 };

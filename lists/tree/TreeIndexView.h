@@ -8,10 +8,10 @@
 #include "lists/tree/TreeIndexJobs.h"
 
 struct TreeIndexView {
-    std::shared_ptr<const TreeIndex> offsets;
-    std::shared_ptr<const TreeIndex> subtreeEnds;
-    std::shared_ptr<const TreeIndex> parents;
-    std::shared_ptr<const TreeIndex> siblings;
+    std::shared_ptr<const TreeIndex> offsets;      // job 1, or null
+    std::shared_ptr<const TreeIndex> subtreeEnds;  // job 2, or null
+    std::shared_ptr<const TreeIndex> parents;      // job 3, or null
+    std::shared_ptr<const TreeIndex> siblings;     // job 4, or null
 
     static TreeIndexView For(const TreeIndexJobs& jobs, const TreeLayoutKey& key) {
         return {jobs.Ready(kTreeOffsetJob, key), jobs.Ready(kTreeSubtreeEndJob, key),

@@ -19,24 +19,24 @@
 // picture bytes change neither, so indexes stay ready across them; emptying
 // and refilling to the same size does not keep stale ones.
 struct TreeLayoutKey {
-    int64_t size = -1;
-    uint64_t changes = 0;
+    int64_t size = -1;     // the buffer's size in bytes; -1: none
+    uint64_t changes = 0;  // layout changes so far
     bool operator==(const TreeLayoutKey&) const = default;
 };
 
 // The bytes and the text start of each record.
 struct TreeRecords {
-    CByteBuffer bytes;
-    std::vector<int32_t> starts;
+    CByteBuffer bytes;            // the records back to back
+    std::vector<int32_t> starts;  // byte position of each record's text
 };
 
 // The buffer as a background job sees it for the length of a pass: records
 // that nobody changes any more. The buffer shares them with its snapshots
 // and makes itself a copy before it changes them while one is held.
 struct TreeSnapshot {
-    std::shared_ptr<const TreeRecords> records;
-    int blockLength = 0;
-    TreeLayoutKey key;
+    std::shared_ptr<const TreeRecords> records;  // nobody changes them any more
+    int blockLength = 0;                         // bytes of each record's field block
+    TreeLayoutKey key;                           // the layout they are
 
     const CByteBuffer& Bytes() const { return records->bytes; }
     const std::vector<int32_t>& Starts() const { return records->starts; }
@@ -95,9 +95,8 @@ private:
     // The records for changing: copied first while a snapshot holds them.
     TreeRecords& Writable();
 
-    // Copies of the buffer share them as well, copying on change.
-    std::shared_ptr<TreeRecords> m_records;
-    CByteBuffer m_separator;
-    bool m_coloursOff = false;
-    uint64_t m_changes = 0;
+    std::shared_ptr<TreeRecords> m_records;  // shared with copies and snapshots, copied on change
+    CByteBuffer m_separator;                 // 01 02 03 04 between a text and its fields
+    bool m_coloursOff = false;               // records carry no colour fields
+    uint64_t m_changes = 0;                  // layout changes, for TreeLayoutKey
 };

@@ -27,15 +27,15 @@ struct rg_ShuXingJieDianJiLu {
     static constexpr int kTextColorField = 22;
     static constexpr int kBackColorField = 26;
 
-    std::wstring text;
-    int32_t level = 0;
-    int32_t picture = 0;
+    std::wstring text;             // the node's text
+    int32_t level = 0;             // 0 for a top-level node
+    int32_t picture = 0;           // image list index
     int32_t selectedPicture = -1;  // -1: the picture
-    int64_t itemData = 0;
+    int64_t itemData = 0;          // the owner's value
     uint8_t state = 0;             // bit 1 expanded, bit 0 bold
     uint8_t check = 0;             // 0, 1, 2; 3 = no check box
     int32_t textColor = -1;        // -1: the box's default
-    int32_t backColor = -1;
+    int32_t backColor = -1;        // -1: the box's default
 
     static int BlockLength(bool coloursOff) { return coloursOff ? kBlockLengthNoColours : kBlockLength; }
     // Size of the record in the buffer.

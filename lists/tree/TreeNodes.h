@@ -109,14 +109,14 @@ private:
     // when the layout changed or a job published since.
     const TreeIndexView& Indexes() const;
 
-    TreeNodeBuffer m_buffer;
-    TreeVisibleLines m_lines;
-    std::shared_ptr<TreeIndexJobs> m_jobs;
+    TreeNodeBuffer m_buffer;                // the node records
+    TreeVisibleLines m_lines;               // the nodes shown, in line order
+    std::shared_ptr<TreeIndexJobs> m_jobs;  // shared with running jobs, which may outlive this
     struct IndexCache {
-        TreeLayoutKey key;
-        uint64_t publications = 0;
-        bool filled = false;
-        TreeIndexView view;
+        TreeLayoutKey key;          // the layout the view was taken for
+        uint64_t publications = 0;  // the jobs' publication count then
+        bool filled = false;        // the view was taken at all
+        TreeIndexView view;         // the ready indexes
     };
-    mutable IndexCache m_indexCache;
+    mutable IndexCache m_indexCache;  // the last Indexes() answer
 };

@@ -45,6 +45,6 @@ private:
     bool IndexesFor(const std::shared_ptr<const TreeIndex>& index) const { return index && m_indexes.offsets; }
     int ScanParent(int k) const;
 
-    const TreeNodeBuffer& m_buffer;
-    const TreeIndexView& m_indexes;
+    const TreeNodeBuffer& m_buffer;  // read, not owned
+    const TreeIndexView& m_indexes;  // read, not owned; may hold none
 };

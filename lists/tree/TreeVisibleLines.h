@@ -49,7 +49,7 @@ public:
 private:
     static int NextShown(const TreeNodeBuffer& buffer, const TreeRelations& relations, int n);
 
-    CByteBuffer m_list;
-    TreeLayoutKey m_version;
-    int m_count = 0;
+    CByteBuffer m_list;       // 03 04 and a node per line, then 03 04
+    TreeLayoutKey m_version;  // the layout the list was built for
+    int m_count = 0;          // lines in the list
 };
