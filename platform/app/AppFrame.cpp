@@ -13,6 +13,7 @@ using std::max;
 using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
+#include <shellscalingapi.h>
 
 #include <cstdlib>
 
@@ -43,27 +44,16 @@ void CleanUpCurlAtExit() {
     Trace("curl-cleanup");
 }
 
-using SetDpiAwarenessContextFn = BOOL(WINAPI*)(HANDLE);
-using SetDpiAwarenessFn = HRESULT(WINAPI*)(int);
-
-template <class Fn>
-Fn Lookup(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
 // Newest form first; older systems have only shcore's, and the oldest none.
 void BecomePerMonitorDpiAware() {
-    const auto kPerMonitorV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-    const auto kPerMonitor = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-3));
-    if (auto set = Lookup<SetDpiAwarenessContextFn>(GetModuleHandleW(L"user32.dll"),
-                                                    "SetProcessDpiAwarenessContext")) {
-        if (set(kPerMonitorV2) || set(kPerMonitor)) return;
+    if (auto set = LookUpFunction<decltype(&::SetProcessDpiAwarenessContext)>(GetModuleHandleW(L"user32.dll"),
+                                                                              "SetProcessDpiAwarenessContext")) {
+        if (set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) || set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)) return;
         if (GetLastError() == ERROR_ACCESS_DENIED) return;  // the manifest has set it already
     }
     if (UniqueModule shcore{LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)}) {
-        const int kProcessPerMonitorDpiAware = 2;
-        if (auto set = Lookup<SetDpiAwarenessFn>(shcore.Get(), "SetProcessDpiAwareness"))
-            set(kProcessPerMonitorDpiAware);
+        if (auto set = LookUpFunction<decltype(&::SetProcessDpiAwareness)>(shcore.Get(), "SetProcessDpiAwareness"))
+            set(PROCESS_PER_MONITOR_DPI_AWARE);
     }
 }
 

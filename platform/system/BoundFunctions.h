@@ -9,6 +9,7 @@
 #include <wincrypt.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct BoundFunctions {
@@ -50,3 +51,16 @@ std::vector<BoundFunctionEntry> DefaultBindingTable(BoundFunctions& into);
 const BoundFunctions& Bound();
 // Frees the libraries loaded for the table (exit step).
 void ReleaseBoundLibraries();
+
+// A function that older systems lack, looked up by name in `module` (may be
+// null) and typed as its declaration, for example
+// LookUpFunction<decltype(&::GetDpiForMonitor)>(shcore, "GetDpiForMonitor").
+// Null when the module or the function is missing; unlike the table above,
+// a missing one is no failure.
+template <class Fn>
+Fn LookUpFunction(HMODULE module, const char* name) {
+    static_assert(std::is_pointer_v<Fn> && std::is_function_v<std::remove_pointer_t<Fn>>,
+                  "LookUpFunction takes a function pointer type");
+    if (!module) return nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}

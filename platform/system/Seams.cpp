@@ -1,6 +1,7 @@
 #include "platform/system/Seams.h"
 
 #include <shellapi.h>
+#include <shellscalingapi.h>
 
 #include <atomic>
 
@@ -12,18 +13,14 @@ namespace {
 RealSeams g_real;
 std::atomic<RealSeams*> g_current{&g_real};
 
-using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
 double ComputeDpiScale() {
     double dpi = 0;
     // shcore is absent before Windows 8.1; fall back to the screen DC.
     if (UniqueModule shcore{LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)}) {
-        auto getDpi = reinterpret_cast<GetDpiForMonitorFn>(
-            reinterpret_cast<void*>(GetProcAddress(shcore.Get(), "GetDpiForMonitor")));
+        auto getDpi = LookUpFunction<decltype(&::GetDpiForMonitor)>(shcore.Get(), "GetDpiForMonitor");
         UINT x = 0, y = 0;
-        const int kEffectiveDpi = 0;
         HMONITOR monitor = MonitorFromWindow(GetDesktopWindow(), MONITOR_DEFAULTTONEAREST);
-        if (getDpi && monitor && SUCCEEDED(getDpi(monitor, kEffectiveDpi, &x, &y)) && y) dpi = y;
+        if (getDpi && monitor && SUCCEEDED(getDpi(monitor, MDT_EFFECTIVE_DPI, &x, &y)) && y) dpi = y;
     }
     if (dpi <= 0) {
         HDC screen = GetDC(nullptr);

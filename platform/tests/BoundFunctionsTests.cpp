@@ -84,6 +84,16 @@ TEST(BoundFunctions, BoundFunctionsWorkAndBindAgainAfterRelease) {
     ReleaseBoundLibraries();
 }
 
+// An optional function comes back typed and callable; a missing one is null,
+// no failure.
+TEST(BoundFunctions, OptionalLookupGivesTheTypedFunctionOrNull) {
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    auto processId = LookUpFunction<decltype(&::GetCurrentProcessId)>(kernel, "GetCurrentProcessId");
+    ASSERT_NE(processId, nullptr);
+    EXPECT_EQ(processId(), GetCurrentProcessId());
+    EXPECT_EQ(LookUpFunction<decltype(&::GetCurrentProcessId)>(kernel, "KestrumNoSuchExport"), nullptr);
+}
+
 TEST(BoundFunctions, MissingFunctionRaisesItsTextWithCodeMinusOne) {
     void* slot = nullptr;
     int code = 0;

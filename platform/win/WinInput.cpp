@@ -1,5 +1,6 @@
 #include "platform/win/WinInput.h"
 
+#include "platform/system/BoundFunctions.h"
 #include "platform/win/WinControl.h"
 
 int MouseModifiers(WPARAM wParam) {
@@ -12,7 +13,6 @@ int MouseModifiers(WPARAM wParam) {
 }
 
 namespace {
-using ChangeFilterFn = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
 // Carries the data of a drag between processes; no header declares it.
 constexpr UINT kCopyGlobalDataMessage = 0x0049;  // WM_COPYGLOBALDATA
 }  // namespace
@@ -20,10 +20,8 @@ constexpr UINT kCopyGlobalDataMessage = 0x0049;  // WM_COPYGLOBALDATA
 // Lets drops from processes of lower privilege reach an elevated window; the
 // function is absent before Windows 7.
 void AllowDropMessages(HWND hwnd) {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    auto change = user32 ? reinterpret_cast<ChangeFilterFn>(
-                               reinterpret_cast<void*>(GetProcAddress(user32, "ChangeWindowMessageFilterEx")))
-                         : nullptr;
+    auto change = LookUpFunction<decltype(&::ChangeWindowMessageFilterEx)>(GetModuleHandleW(L"user32.dll"),
+                                                                           "ChangeWindowMessageFilterEx");
     if (!change) return;
     for (UINT message : {UINT{WM_DROPFILES}, UINT{WM_COPYDATA}, kCopyGlobalDataMessage})
         change(hwnd, message, MSGFLT_ALLOW, nullptr);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/system/BoundFunctions.h"
+
 namespace testsupport {
 namespace {
 
@@ -22,8 +24,7 @@ std::wstring DosPathFromUnix(const std::string& unixPath) {
     // drive letter of Wine's default "/" mapping is the best guess.
     using DosName = wchar_t* (*)(const char*);
     HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    auto dosName = reinterpret_cast<DosName>(
-        reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")));
+    auto dosName = LookUpFunction<DosName>(kernel, "wine_get_dos_file_name");
     if (dosName) {
         if (wchar_t* mapped = dosName(unixPath.c_str())) {
             std::wstring result(mapped);
@@ -42,8 +43,7 @@ std::wstring DosPathFromUnix(const std::string& unixPath) {
 
 std::wstring UnixPathFromDos(const std::wstring& dosPath) {
     using UnixName = char* (*)(const wchar_t*);
-    auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    auto unixName = LookUpFunction<UnixName>(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
     if (!unixName) {
         return {};
     }

@@ -3,18 +3,13 @@
 #include "tests/support/PumpUntil.h"
 
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <utility>
 
+#include "platform/system/BoundFunctions.h"
+
 namespace testsupport {
-namespace {
-
-// ThreadQuerySetWin32StartAddress of NtQueryInformationThread: the start
-// address given to CreateThread. winternl.h does not name it.
-constexpr int kThreadStartAddress = 9;
-using QueryThreadFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
-
-} // namespace
 
 ThreadSet::~ThreadSet() {
     for (HANDLE thread : handles_) {
@@ -47,8 +42,9 @@ bool ThreadSet::WaitAllEnded(DWORD timeoutMs) {
 
 ThreadSet ThreadsStartedAt(LPTHREAD_START_ROUTINE routine) {
     ThreadSet found;
-    auto query = reinterpret_cast<QueryThreadFn>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread")));
+    // Looked up by name: the test support does not link ntdll.
+    auto query = LookUpFunction<decltype(&::NtQueryInformationThread)>(GetModuleHandleW(L"ntdll.dll"),
+                                                                       "NtQueryInformationThread");
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     if (!query || snapshot == INVALID_HANDLE_VALUE) {
         if (snapshot != INVALID_HANDLE_VALUE) {
@@ -67,7 +63,7 @@ ThreadSet ThreadsStartedAt(LPTHREAD_START_ROUTINE routine) {
             continue;
         }
         void* start = nullptr;
-        if (query(thread, kThreadStartAddress, &start, sizeof(start), nullptr) == 0 &&
+        if (query(thread, ThreadQuerySetWin32StartAddress, &start, sizeof(start), nullptr) == 0 &&
             start == reinterpret_cast<void*>(routine) && WaitForSingleObject(thread, 0) == WAIT_TIMEOUT) {
             found.Add(thread);
         } else {
