@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "banner/FreshMutex.h"
 #include "banner/WebRequestParts.h"
 #include "base/ByteBuffer.h"
 #include "base/Containers.h"
+#include "base/Mutex.h"
 #include "platform/net/NetAccess.h"
 #include "platform/net/NetResponse.h"
 

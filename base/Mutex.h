@@ -1,7 +1,8 @@
 // Critical sections of the library's own classes. CMutex is one lock owned by
 // one object; CSharedMutex is a lock that copies of an object share (the work
 // queue, the busy guard and the regular-expression class hand theirs to their
-// copies), kept alive by a reference count.
+// copies), kept alive by a reference count; CFreshMutex is a member lock that
+// stays with its holder (the web access class's request lock).
 #pragma once
 
 #include <windows.h>
@@ -41,7 +42,24 @@ private:
     std::shared_ptr<CMutex> m_mutex;
 };
 
-// Holds a CMutex or CSharedMutex for a scope.
+// A lock that belongs to one object alone: a copy of its holder makes a lock
+// of its own, and assigning keeps the lock the holder had. Locks are no part
+// of their holder's value, so any two compare equal.
+class CFreshMutex {
+public:
+    CFreshMutex() = default;
+    CFreshMutex(const CFreshMutex&) {}
+    CFreshMutex& operator=(const CFreshMutex&) { return *this; }
+
+    void Lock() { m_mutex.Lock(); }
+    void Unlock() { m_mutex.Unlock(); }
+    bool operator==(const CFreshMutex&) const { return true; }
+
+private:
+    CMutex m_mutex;
+};
+
+// Holds a CMutex, CSharedMutex or CFreshMutex for a scope.
 template <class M>
 class CMutexLock {
 public:
