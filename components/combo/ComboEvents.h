@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Event.h"
+#include "platform/win/ControlEvents.h"
 
 class CEditBox;
 
@@ -15,27 +16,18 @@ using ComboTextChangedArgs = NoEventArgs<struct ComboTextChangedTag>;
 using ComboListOpeningArgs = NoEventArgs<struct ComboListOpeningTag>;
 using ComboListClosedArgs = NoEventArgs<struct ComboListClosedTag>;
 
-template <class Tag>
-struct ComboKeyArgs {
-    int32_t key = 0;
-    int32_t modifiers = 0;
-};
-using ComboKeyDownArgs = ComboKeyArgs<struct ComboKeyDownTag>;
-using ComboKeyUpArgs = ComboKeyArgs<struct ComboKeyUpTag>;
+// The edit box's key, as the toolkit's key events carry it.
+using ComboKeyDownArgs = KeyEventArgs<struct ComboKeyDownTag>;
+using ComboKeyUpArgs = KeyEventArgs<struct ComboKeyUpTag>;
 
 // The result is the text colour to use.
 struct ComboItemColourArgs {
     int32_t colour = 0;
 };
 
-template <class Tag>
-struct ComboMouseArgs {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t modifiers = 0;
-};
-using ComboMouseMovedArgs = ComboMouseArgs<struct ComboMouseMovedTag>;
-using ComboLeftButtonDownArgs = ComboMouseArgs<struct ComboLeftButtonDownTag>;
+// The visible surface's client point and modifier bits.
+using ComboMouseMovedArgs = MouseEventArgs<struct ComboMouseMovedTag>;
+using ComboLeftButtonDownArgs = MouseEventArgs<struct ComboLeftButtonDownTag>;
 
 using ComboPointerEnteredArgs = NoEventArgs<struct ComboPointerEnteredTag>;
 using ComboPointerLeftArgs = NoEventArgs<struct ComboPointerLeftTag>;

@@ -7,6 +7,24 @@ using testsupport::PumpUntil;
 
 namespace {
 
+// The combo box's mouse and key events carry the toolkit's fields, yet a
+// handler binds only to the event it was written for.
+struct ComboEventListener : CBaseObject {
+    int OnMoved(CBaseObject*, int, cz::ComboMouseMovedArgs&) { return 0; }
+    int OnKeyDown(CBaseObject*, int, cz::ComboKeyDownArgs&) { return 0; }
+    int OnSurfaceMoved(CBaseObject*, int, MouseMovedArgs&) { return 0; }
+};
+static_assert(kBindable<decltype(rg_OrvaneZuGeKuang1::rg_LieBiaoShuBiaoYiDong), &ComboEventListener::OnMoved,
+                        ComboEventListener>);
+static_assert(
+    !kBindable<decltype(rg_OrvaneZuGeKuang1::rg_ZuoJianBeiAnXia), &ComboEventListener::OnMoved, ComboEventListener>);
+static_assert(!kBindable<decltype(rg_OrvaneZuGeKuang1::rg_LieBiaoShuBiaoYiDong), &ComboEventListener::OnSurfaceMoved,
+                         ComboEventListener>);
+static_assert(
+    kBindable<decltype(rg_OrvaneZuGeKuang1::rg_AnJianBeiAnXia), &ComboEventListener::OnKeyDown, ComboEventListener>);
+static_assert(
+    !kBindable<decltype(rg_OrvaneZuGeKuang1::rg_AnJianBeiFangKai), &ComboEventListener::OnKeyDown, ComboEventListener>);
+
 TEST(ComboBoxClass, RecordDesignSizeAndDefaults) {
     rg_OrvaneZuGeKuang1 combo;
     EXPECT_STREQ(rg_OrvaneZuGeKuang1::rg_QuLeiXinXi().name,

@@ -17,6 +17,17 @@ namespace {
 
 constexpr DWORD kInputMs = 5000;
 
+// The tree box's key event carries the toolkit's fields, yet a handler of a
+// control's key-down event does not bind to it.
+struct TreeKeyListener : CBaseObject {
+    int OnTreeKey(CBaseObject*, int, TreeKeyArgs&) { return 0; }
+    int OnControlKey(CBaseObject*, int, KeyDownArgs&) { return 0; }
+};
+static_assert(
+    kBindable<decltype(rg_OrvaneShuXingKuang::rg_ShuXingAnJian), &TreeKeyListener::OnTreeKey, TreeKeyListener>);
+static_assert(
+    !kBindable<decltype(rg_OrvaneShuXingKuang::rg_ShuXingAnJian), &TreeKeyListener::OnControlKey, TreeKeyListener>);
+
 class TreeInputTest : public TreeBoxTest {
 protected:
     void Open(std::initializer_list<int> levels, int width = 300, int height = 200) {

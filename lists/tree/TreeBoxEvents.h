@@ -6,6 +6,7 @@
 
 #include "base/Containers.h"
 #include "base/Event.h"
+#include "platform/win/ControlEvents.h"
 
 // A node number, -1 for none.
 template <class Tag>
@@ -50,10 +51,8 @@ struct TreeNodeSelectedArgs {
     int32_t same = 0;
 };
 using TreeHotNodeArgs = TreeNodeEventArgs<struct TreeHotNodeTag>;
-struct TreeKeyArgs {
-    int32_t key = 0;
-    int32_t modifiers = 0;
-};
+// The key the box handled, as the toolkit's key events carry it.
+using TreeKeyArgs = KeyEventArgs<struct TreeKeyTag>;
 // Non-zero: no change.
 using TreeExpandChangingArgs = TreeNodeEventArgs<struct TreeExpandChangingTag>;
 using TreeExpandChangedArgs = TreeNodeEventArgs<struct TreeExpandChangedTag>;
