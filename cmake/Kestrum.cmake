@@ -44,28 +44,21 @@ if(KESTRUM_TESTS AND NOT EXISTS "${KESTRUM_GOOGLETEST_DIR}/CMakeLists.txt")
 endif()
 
 # kestrum_library(<folder> SOURCES ... [LINKS ...])
-# Makes the static library kestrum_<folder>. A folder with no sources yet
-# gives an interface library, so what links to it still builds.
+# Makes the static library kestrum_<folder>.
 function(kestrum_library folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
     set(target kestrum_${folder})
-    if(ARG_SOURCES)
-        add_library(${target} STATIC ${ARG_SOURCES})
-        target_link_libraries(${target} PUBLIC kestrum_options ${ARG_LINKS})
-    else()
-        add_library(${target} INTERFACE)
-        target_link_libraries(${target} INTERFACE kestrum_options ${ARG_LINKS})
-    endif()
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC kestrum_options ${ARG_LINKS})
 endfunction()
 
 # kestrum_test(<name> SOURCES ... [LINKS ...] [TIMEOUT seconds] [GUI])
 # A GoogleTest executable with the shared test support (its main() included),
 # run by ctest under Wine. GUI tests share the one X display: they never run
-# at the same time as each other. No SOURCES (a folder without tests yet):
-# nothing is made.
+# at the same time as each other. Nothing is made without KESTRUM_TESTS.
 function(kestrum_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "GUI" "TIMEOUT" "SOURCES;LINKS")
-    if(NOT KESTRUM_TESTS OR NOT ARG_SOURCES)
+    if(NOT KESTRUM_TESTS)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
@@ -78,6 +71,28 @@ function(kestrum_test name)
     if(ARG_GUI)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK kestrum_display LABELS gui)
     endif()
+endfunction()
+
+# kestrum_program_resources(<target>...)
+# Compiles the program's resource script into each target: the manifest,
+# the icon, the version and every RCDATA (SVG icons, tables, the banner's
+# pictures). The script is compiled again when any file it takes in
+# changes. Call it where the targets are made: source file properties
+# belong to that folder.
+function(kestrum_program_resources)
+    set(script "${CMAKE_SOURCE_DIR}/resources/Kestrum.rc")
+    file(GLOB inputs CONFIGURE_DEPENDS
+        "${CMAKE_SOURCE_DIR}/resources/svg/*.svg"
+        "${CMAKE_SOURCE_DIR}/resources/tables/*"
+        "${CMAKE_SOURCE_DIR}/resources/banner/*.bmp")
+    list(APPEND inputs
+        "${CMAKE_SOURCE_DIR}/resources/BannerPictures.rc"
+        "${CMAKE_SOURCE_DIR}/resources/Kestrum.ico"
+        "${CMAKE_BINARY_DIR}/resources/Kestrum.manifest")
+    set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${inputs}")
+    foreach(target IN LISTS ARGN)
+        target_sources(${target} PRIVATE "${script}")
+    endforeach()
 endfunction()
 
 # A static libcurl needs CURL_STATICLIB in every user and the Windows

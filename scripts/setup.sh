@@ -17,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 PACKAGES=(
     mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 cmake ninja-build
-    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick file
+    wine wine64 fonts-wine fonts-liberation xvfb xdotool imagemagick
     libstb-dev googletest fonts-noto-cjk dpkg-dev python3 locales
     librsvg2-bin  # rsvg-convert: the reference the SVG renderer tests compare with
 )

@@ -10,7 +10,7 @@ bash "$KESTRUM_ROOT/scripts/build.sh"
 kestrum_wine_session
 
 set +e
-(cd "$KESTRUM_BUILD" && ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@" </dev/null)
+(cd "$KESTRUM_BUILD" && ctest --output-on-failure -j"$(nproc)" "$@" </dev/null)
 status=$?
 set -e
 exit "$status"
