@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/system/Seams.h"
 #include "platform/win/WinReparent.h"
 #include "services/FileDialog.h"
+#include "services/InformationBox.h"
 #include "services/Launcher.h"
 #include "services/LogonEntry.h"
 #include "services/PathExists.h"
@@ -22,22 +22,17 @@ using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
 
 namespace {
 
-constexpr wchar_t kInformation[] = L"信息:";
 constexpr wchar_t kPickerIdle[] = L"已运行..";
-
-void Inform(const std::wstring& text, const std::wstring& caption = kInformation) {
-    Seams().MessageBoxW(nullptr, text, caption, MB_OK | MB_ICONINFORMATION);
-}
 
 // Tells the user and answers false when the path box is empty or names
 // nothing that exists.
 bool PathBoxNamesAProgram(const std::wstring& path) {
     if (path.empty()) {
-        Inform(L"请先输入一个程序路径！");
+        ShowInformation(L"请先输入一个程序路径！");
         return false;
     }
     if (!PathExists(path)) {
-        Inform(L"该程序路径不存在：" + path);
+        ShowInformation(L"该程序路径不存在：" + path);
         return false;
     }
     return true;
@@ -86,7 +81,7 @@ void rg_ZhuChuangKouLei::SwitchLogonEntry() {
     // A path ending in a backslash (or a file named only ".exe") gives the
     // entry no name: it would land on the Run key's default value.
     if (path.empty() || !PathExists(path) || rg_QuWenJianZhuMing(path).empty()) {
-        Inform(L"先选择一个exe文件，或者拖入exe文件到程序路径框才能设置到系统启动项，实现开机运行");
+        ShowInformation(L"先选择一个exe文件，或者拖入exe文件到程序路径框才能设置到系统启动项，实现开机运行");
         return;
     }
     const std::wstring arguments = rg_MingLingHangKuang.rg_QuWenBen();
@@ -95,18 +90,18 @@ void rg_ZhuChuangKouLei::SwitchLogonEntry() {
     if (rg_CaoZuoXiTongQiDongXiang(2, arguments, path, entryName)) {
         entryName.clear();
         const bool ok = rg_CaoZuoXiTongQiDongXiang(0, arguments, path, entryName);
-        Inform(L"删除《" + name + L"》的系统启动项" + (ok ? L"成功" : L"失败"), name);
+        ShowInformation(L"删除《" + name + L"》的系统启动项" + (ok ? L"成功" : L"失败"), name);
     } else {
         entryName.clear();
         const bool ok = rg_CaoZuoXiTongQiDongXiang(1, arguments, path, entryName);
-        Inform(L"添加《" + name + L"》的系统启动项（也就是开机运行）" + (ok ? L"成功" : L"失败"), name);
+        ShowInformation(L"添加《" + name + L"》的系统启动项（也就是开机运行）" + (ok ? L"成功" : L"失败"), name);
     }
 }
 
 void rg_ZhuChuangKouLei::DeleteSelectedRows() {
     ListBox& list = rg_ChengXuLieBiao;
     if (list.rg_QuXianXingXuanZhongXiang() == -1) {
-        Inform(L"请先选择一个列表中的程序项目");
+        ShowInformation(L"请先选择一个列表中的程序项目");
         return;
     }
     list.rg_ZiDongZhongHua = 0;
@@ -147,7 +142,7 @@ void rg_ZhuChuangKouLei::ModifySelectedRow() {
     ListBox& list = rg_ChengXuLieBiao;
     const int32_t selected = list.rg_QuXianXingXuanZhongXiang();
     if (selected == -1) {
-        Inform(L"请先选择一个列表中的程序项目");
+        ShowInformation(L"请先选择一个列表中的程序项目");
         return;
     }
     const std::wstring path = rg_LuJingKuang.rg_QuWenBen();

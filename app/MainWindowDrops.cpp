@@ -12,7 +12,7 @@
 #include "platform/image/IcoDecode.h"
 #include "platform/image/PngEncode.h"
 #include "platform/image/QualityShrink.h"
-#include "platform/system/Seams.h"
+#include "services/InformationBox.h"
 #include "services/LogonEntry.h"
 #include "services/PathExists.h"
 #include "services/ShortcutInfo.h"
@@ -154,7 +154,7 @@ int rg_ZhuChuangKouLei::rg_HengFuFuJiaXiangBeiDanJi(CBaseObject* sender, int,
         if (rg_CaoZuoXiTongQiDongXiang(1, kOwnEntryArguments, ownPath, ownName))
             link.SetText(kLogonSet);
         else
-            Seams().MessageBoxW(nullptr, L"设置本程序开机运行失败！", rg_RuanJianBiaoTi(), MB_OK | MB_ICONINFORMATION);
+            ShowInformation(L"设置本程序开机运行失败！", rg_RuanJianBiaoTi());
         return 0;
     }
     link.SetText(kLogonOffered);

@@ -2,6 +2,7 @@
 
 #include "platform/win/WinDialogs.h"
 #include "services/FolderListing.h"
+#include "services/InformationBox.h"
 #include "services/WindowHelpers.h"
 #include "text/PathParts.h"
 
@@ -37,7 +38,7 @@ void rg_ZhanKaiTuoFangLuJing(int32_t& answer, const CTextArray& paths, std::wstr
             continue;
         }
         if (answer == 0) {
-            const int result = ShowOwnedMessageBox(owner, kDropFolderQuestion, L"信息:", MB_YESNOCANCEL | MB_ICONQUESTION);
+            const int result = ShowOwnedMessageBox(owner, kDropFolderQuestion, kInformationCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
             answer = result == IDYES ? 1 : result == IDNO ? 2 : 3;
         }
         if (answer == 3) continue;

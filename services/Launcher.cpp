@@ -4,6 +4,7 @@
 
 #include "platform/system/Seams.h"
 #include "platform/win/WinWebAddress.h"
+#include "services/InformationBox.h"
 #include "text/TextCommands.h"
 
 namespace rg_Orvane_MingLingJi {
@@ -22,9 +23,7 @@ bool rg_DaKaiDiZhi(const std::wstring& address, const std::wstring& parameters) 
     const INT_PTR result = Seams().ShellExecuteW(nullptr, L"Open", address, parameters, L"", SW_SHOWNORMAL);
     if (result > 32) return true;
     Seams().SetClipboardText(address);
-    Seams().MessageBoxW(nullptr,
-                        L"打开失败：" + address + L"\r\n\r\n已将该地址复制，请手动到" + L"我的电脑" + L"粘贴打开！",
-                        L"信息:", MB_OK | MB_ICONINFORMATION);
+    ShowInformation(L"打开失败：" + address + L"\r\n\r\n已将该地址复制，请手动到" + L"我的电脑" + L"粘贴打开！");
     return false;
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/app/AppFrame.h"
+#include "platform/app/WinWait.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
-#include "platform/app/WinWait.h"
+#include "services/InformationBox.h"
 #include "text/TextCommands.h"
 
 namespace rg_Orvane_MingLingJi {
@@ -78,7 +79,7 @@ rg_JuXingLei rg_QuChuangKouJuXing(HWND window, int32_t wholeWindow, int32_t rela
 
 void rg_SheZhiBiaoTiTiShi(const std::wstring& hint, const std::wstring& seconds) {
     if (!rg_ZhuChuangKouZhiZhen) {
-        Seams().MessageBoxW(nullptr, L"还没有设置主窗口指针，无法设置标题提示", L"信息:", MB_OK | MB_ICONINFORMATION);
+        ShowInformation(L"还没有设置主窗口指针，无法设置标题提示");
         return;
     }
     CWinForm& form = *rg_ZhuChuangKouZhiZhen;

@@ -9,6 +9,7 @@
 #include "platform/system/Seams.h"
 #include "platform/win/WinDialogs.h"
 #include "services/DroppedPaths.h"
+#include "services/InformationBox.h"
 
 namespace rg_Orvane_MingLingJi {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr wchar_t kButtonFont[] = L"微软雅黑, 16, 0, 0, 0, 0, 0";
 constexpr wchar_t kPromptFont[] = L"微软雅黑, 12, 0, 0, 0, 0, 0";
 constexpr wchar_t kMeasureFont[] = L"微软雅黑, 13, 0, 0, 0, 0, 0";
-constexpr wchar_t kMessageCaption[] = L"信息:";
 constexpr wchar_t kDiscardQuestion[] = L"内容已经修改，确认要放弃？";
 constexpr wchar_t kKeepTextMarker[] = L"-1";
 // OK and Cancel, no icon, with both modality bits set (0x3001).
@@ -253,7 +253,7 @@ int rg_OrvaneShuRuKuangLei::rg_TiaoZhengBuJu(CBaseObject*, int, SizeChangedArgs&
 int rg_OrvaneShuRuKuangLei::rg_QueRenGuanBi(CBaseObject*, int, ClosingArgs&) {
     if (rg_WenBenKuang.ReadOnly()) return 0;
     if (rg_WenBenKuang.Text() == rg_ChuShiWenBen()) return 0;
-    const int answer = ShowOwnedMessageBox(Hwnd(), kDiscardQuestion, kMessageCaption, kDiscardQuestionStyle);
+    const int answer = ShowOwnedMessageBox(Hwnd(), kDiscardQuestion, kInformationCaption, kDiscardQuestionStyle);
     // Only OK lets the edits go; a question that could not be asked keeps them.
     return answer == IDOK ? 0 : 1;
 }

@@ -5,13 +5,13 @@
 
 #include "banner/inputbox/FileImport.h"
 #include "banner/inputbox/InstructionText.h"
+#include "services/InformationBox.h"
 #include "services/ProgramSettings.h"
 
 namespace rg_Orvane_MingLingJi {
 
 namespace {
 
-constexpr wchar_t kMessageCaption[] = L"信息:";
 constexpr wchar_t kNothingToAdd[] = L"指令为空，不能添加！";
 constexpr wchar_t kNothingToModify[] = L"指令为空，不能修改！";
 constexpr wchar_t kChooseToDelete[] = L"请先选择一个你自己的添加的指令才能删除！";
@@ -108,7 +108,7 @@ int rg_OrvaneShuRuKuangLei::SelectedOwnInstruction() const {
 void rg_OrvaneShuRuKuangLei::AddInstructions() {
     const CTextArray lines = SplitInstructionLines(rg_WenBenKuang.Text());
     if (lines.empty()) {
-        rg_XinXiKuang(kNothingToAdd, kMessageCaption);
+        rg_XinXiKuang(kNothingToAdd, kInformationCaption);
         return;
     }
     if (rg_ZhiLingLieBiao.rg_QuFenGeXiangWeiZhi() < 0)
@@ -123,7 +123,7 @@ void rg_OrvaneShuRuKuangLei::AddInstructions() {
 void rg_OrvaneShuRuKuangLei::DeleteInstruction() {
     const int i = SelectedOwnInstruction();
     if (i < 0) {
-        rg_XinXiKuang(kChooseToDelete, kMessageCaption);
+        rg_XinXiKuang(kChooseToDelete, kInformationCaption);
         return;
     }
     rg_ZhiLingLieBiao.rg_ShanChuXiangMu(i);
@@ -137,12 +137,12 @@ void rg_OrvaneShuRuKuangLei::DeleteInstruction() {
 void rg_OrvaneShuRuKuangLei::ModifyInstruction() {
     const int i = SelectedOwnInstruction();
     if (i < 0) {
-        rg_XinXiKuang(kChooseToModify, kMessageCaption);
+        rg_XinXiKuang(kChooseToModify, kInformationCaption);
         return;
     }
     const CTextArray lines = SplitInstructionLines(rg_WenBenKuang.Text());
     if (lines.empty()) {
-        rg_XinXiKuang(kNothingToModify, kMessageCaption);
+        rg_XinXiKuang(kNothingToModify, kInformationCaption);
         return;
     }
     rg_ZhiLingLieBiao.rg_XiangMuShuZu[i].rg_WenBen = kOwnInstructionMarker + lines.front();
