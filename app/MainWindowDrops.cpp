@@ -7,6 +7,7 @@
 #include <commoncontrols.h>
 #include <shellapi.h>
 
+#include "app/ProgramFiles.h"
 #include "components/IconFileBytes.h"
 #include "platform/app/AppProgramTexts.h"
 #include "platform/image/IcoDecode.h"
@@ -15,7 +16,6 @@
 #include "services/InformationBox.h"
 #include "services/LogonEntry.h"
 #include "services/PathExists.h"
-#include "services/ShortcutInfo.h"
 #include "services/TrayHelpers.h"
 #include "services/WindowHelpers.h"
 #include "text/PathParts.h"
@@ -30,26 +30,6 @@ constexpr wchar_t kOwnEntryArguments[] = L"jk";
 constexpr IID kImageListIid = {0x46eb5926, 0x582e, 0x4017, {0x9f, 0xdf, 0xe8, 0x99, 0x8d, 0xaa, 0x09, 0x50}};
 constexpr wchar_t kLogonOffered[] = L"开机运行";
 constexpr wchar_t kLogonSet[] = L"关闭开机运行";
-
-// The extension in lower case, A-Z only, as the drops compare it.
-std::wstring LowerExtension(const std::wstring& path) {
-    std::wstring extension = rg_QuKuoZhanMing(path);
-    for (wchar_t& c : extension)
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-    return extension;
-}
-
-// The shortcut's local target and arguments; empty or partial when it
-// cannot be read.
-void ReadShortcut(const std::wstring& path, std::wstring& target, std::wstring& arguments) {
-    using rg_OrvaneMingLingJi_ChangYongJiChengLei::rg_KuaiJieFangShiXinXiLei;
-    rg_KuaiJieFangShiXinXiLei info;
-    rg_KuaiJieFangShiXinXiLei::rg_DuQuKuaiJieFangShi(path, info);
-    // Wine's shell counts the terminating zero in a shortcut's string
-    // lengths; the texts end where the shell would end them.
-    target = info.rg_BenDiMuBiao.c_str();
-    arguments = info.rg_MingLingHangCanShu.c_str();
-}
 
 // The PNG bytes of the program's extra-large shell icon shrunk to `side`
 // pixels; empty when the shell gives no icon.
