@@ -135,6 +135,10 @@ private:
     bool PathListedElsewhere(const std::wstring& path, int32_t except);
     // The wait of the delay chooser's choice in milliseconds; 0 for "立即运行".
     int64_t ChosenDelay();
+    // A missing program's wait in delayed mode, made when the row has none:
+    // the countdown or "准备运行.." goes into state; true once it ran out
+    // (the wait is then gone).
+    bool WaitRanOut(const std::wstring& path, std::wstring& state);
     // True while the closing steps run.
     bool m_closing = false;
 };

@@ -2,10 +2,12 @@
 // every ticked program that is missing, at once or after its wait.
 #include "app/MainWindow.h"
 
+#include <map>
 #include <set>
 
 #include "platform/system/Seams.h"
 #include "services/DurationText.h"
+#include "services/FileSystemPath.h"
 #include "services/Launcher.h"
 #include "services/PathExists.h"
 #include "services/ProcessList.h"
@@ -22,19 +24,6 @@ constexpr wchar_t kReady[] = L"准备运行..";
 constexpr wchar_t kWaitSuffix[] = L" 后运行..";
 constexpr wchar_t kStopped[] = L"已停止监控";
 constexpr int kTickMs = 1000;
-
-// Paths as the file system compares them: ordinal, letter case ignored. The
-// list's own paths stay exact everywhere else.
-std::wstring FoldCase(const std::wstring& path) {
-    if (path.empty()) return path;
-    std::wstring folded(path.size(), L'\0');
-    const int length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, path.c_str(),
-                                     static_cast<int>(path.size()), folded.data(), static_cast<int>(folded.size()),
-                                     nullptr, nullptr, 0);
-    if (length <= 0) return path;
-    folded.resize(static_cast<size_t>(length));
-    return folded;
-}
 
 // Due ticks are kept on the 32-bit tick count; the time left is their
 // difference as a signed 32-bit value, so the count's wrap after 49.7 days
@@ -69,6 +58,22 @@ void rg_ZhuChuangKouLei::StartOrStopMonitoring() {
     rg_ZaiRuBaoCunPeiZhi(1, 1);
 }
 
+bool rg_ZhuChuangKouLei::WaitRanOut(const std::wstring& path, std::wstring& state) {
+    auto pending = rg_DaiYunXingBiao.find(path);
+    if (pending == rg_DaiYunXingBiao.end()) {
+        const DWORD due = Seams().GetTickCount() + static_cast<DWORD>(ChosenDelay());
+        pending = rg_DaiYunXingBiao.emplace(path, due).first;
+    }
+    const int64_t due = pending->second;
+    if (TicksLeft(due, Seams().GetTickCount()) > 0) {
+        state = rg_ShiChangZhuanWenBen(TicksLeft(due, Seams().GetTickCount()), 1, 1) + kWaitSuffix;
+        return false;
+    }
+    state = kReady;
+    rg_DaiYunXingBiao.erase(pending);
+    return true;
+}
+
 int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, TimerTickArgs&) {
     if (sender != &rg_JianKongShiZhong) return 0;
     rg_JianKongShiZhong.SetInterval(0);
@@ -83,43 +88,43 @@ int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, Timer
     CTextArray running;
     rg_QuJinChengLuJingLieBiao(running);
     std::set<std::wstring> runningPaths;
-    for (const std::wstring& path : running) runningPaths.insert(FoldCase(path));
+    for (const std::wstring& path : running) runningPaths.insert(FileSystemKey(path));
     if (!HasWindow()) return 0;
+
+    // Rows that keep one file running act as one within a tick: the first
+    // ticked row decides, later ones show its state and start nothing.
+    struct Decided {
+        std::wstring path, state;
+    };
+    std::map<std::wstring, Decided> decided;  // FileSystemKey -> the first row's path and state
 
     // The row count is read again for every row: a message box shown while a
     // start fails lets the user change the list meanwhile.
     for (int32_t row = 0; row < list.rg_QuBiaoXiangShu(); ++row) {
         bool launch = false;
         const std::wstring path = list.rg_QuBiaoXiangWenBen(row, 3);
+        const bool ticked = list.rg_QuJianChaZhuangTai(row) == 1;
         std::wstring arguments;
         std::wstring state;
-        if (list.rg_QuJianChaZhuangTai(row) == 1) {
+        std::wstring key;
+        if (ticked) {
             arguments = list.rg_QuBiaoXiangWenBen(row, 1);
-            state = runningPaths.count(FoldCase(path)) ? kRunning : kNotRunning;
+            key = FileSystemKey(path);
+            state = runningPaths.count(key) ? kRunning : kNotRunning;
         }
-        if (state != kNotRunning) rg_DaiYunXingBiao.erase(path);
-        if (state == kNotRunning) {
-            if (!PathExists(path)) {
-                // A start could only fail, with a message every second: wait
-                // for the program to be there (a late drive), then its wait.
-                rg_DaiYunXingBiao.erase(path);
-            } else if (ChosenDelay() == 0) {
-                launch = true;
-            } else {
-                auto pending = rg_DaiYunXingBiao.find(path);
-                if (pending == rg_DaiYunXingBiao.end())
-                    pending = rg_DaiYunXingBiao.emplace(path, static_cast<uint32_t>(Seams().GetTickCount() +
-                                                                                   static_cast<DWORD>(ChosenDelay())))
-                                  .first;
-                const int64_t due = pending->second;
-                if (TicksLeft(due, Seams().GetTickCount()) > 0) {
-                    state = rg_ShiChangZhuanWenBen(TicksLeft(due, Seams().GetTickCount()), 1, 1) + kWaitSuffix;
-                } else {
-                    state = kReady;
-                    rg_DaiYunXingBiao.erase(pending);
-                    launch = true;
-                }
-            }
+        const auto first = ticked ? decided.find(key) : decided.end();
+        if (first != decided.end()) {
+            state = first->second.state;
+            // A wait of its own would start a second copy when it ran out.
+            if (path != first->second.path) rg_DaiYunXingBiao.erase(path);
+        } else {
+            // Only a missing program that is there waits. A missing file is
+            // not started (a start could only fail, with a message every
+            // second); its wait begins once it is there (a late drive).
+            const bool waits = state == kNotRunning && PathExists(path);
+            if (!waits) rg_DaiYunXingBiao.erase(path);
+            else launch = ChosenDelay() == 0 || WaitRanOut(path, state);
+            if (ticked) decided.emplace(key, Decided{path, state});
         }
         if (list.rg_QuBiaoXiangWenBen(row, 2) != state) list.rg_ZhiBiaoXiangWenBen(row, 2, state);
         if (launch) rg_DaKaiDiZhi(path, arguments);

@@ -42,6 +42,7 @@ BOOL HandlerSeams::GetOpenFileNameW(OPENFILENAMEW* request) {
 
 INT_PTR HandlerSeams::ShellExecuteW(HWND owner, const std::wstring& verb, const std::wstring& file,
                                     const std::wstring& parameters, const std::wstring& directory, int show) {
+    shellFiles.push_back(file);
     if (file == L"explorer.exe") {
         explorerCalls.push_back(parameters);
         return 42;

@@ -35,6 +35,8 @@ public:
     std::wstring dialogChoice;  // empty: cancelled
     // Explorer is not started: the parameters of each call are kept.
     std::vector<std::wstring> explorerCalls;
+    // Every file handed to the shell, in order.
+    std::vector<std::wstring> shellFiles;
 
     int MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
     DWORD GetTickCount() override { return holdTick ? tick : RealSeams::GetTickCount(); }

@@ -25,11 +25,27 @@ std::wstring Upper(std::wstring text) {
     return text;
 }
 
+std::wstring Lower(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+    return text;
+}
+
 class Monitoring : public MainWindowHost {
 protected:
     rg_ZhuChuangKouLei::Button& StartStop() { return W().rg_JianKongAnNiu; }
     CTimerControl& Timer() { return W().rg_JianKongShiZhong; }
     bool Pending(const std::wstring& path) { return W().rg_DaiYunXingBiao.count(path) != 0; }
+    // How often the window handed this file to the shell.
+    size_t Starts(const std::wstring& file) {
+        return static_cast<size_t>(std::count(seams_.shellFiles.begin(), seams_.shellFiles.end(), file));
+    }
+    // Stops monitoring as the user does, and starts it again.
+    void RestartMonitoring() {
+        Click(StartStop());
+        Tick();
+        ASSERT_EQ(StartStop().Caption(), kStart);
+        Click(StartStop());
+    }
 };
 
 }  // namespace
@@ -146,6 +162,58 @@ TEST_F(Monitoring, APathThatDiffersOnlyInLetterCaseReadsRunningAndStartsNoSecond
     W().rg_LuJingKuang.rg_XuanZhongWenBenXiang(helper);
     Click(W().rg_TianJiaAnNiu);
     EXPECT_EQ(Rows(), 2);
+}
+
+// One file listed twice: "添加" compares exactly, the file system does not.
+// The first row decides, the other shows its state and starts nothing.
+TEST_F(Monitoring, TwoRowsOfOneProgramInOtherLetterCaseStartOneCopyPerMiss) {
+    const std::wstring helper = Helper(L"KeepMe.exe");
+    const std::wstring lower = Lower(helper);
+    ASSERT_NE(lower, helper);
+
+    // Immediate: each miss, one start in the tick that sees it.
+    Open({{helper, L"", true}, {lower, L"", true}}, 0);
+    Click(StartStop());
+    for (int miss = 1; miss <= 2; ++miss) {
+        Tick();
+        EXPECT_EQ(State(0), L"未运行") << miss;
+        EXPECT_EQ(State(1), L"未运行") << miss;
+        EXPECT_EQ(Starts(helper), static_cast<size_t>(miss));
+        EXPECT_EQ(Starts(lower), 0u);
+        ASSERT_TRUE(PumpUntil([&] { return Running(helper).size() == 1; }, 10000));
+        Tick();
+        EXPECT_EQ(State(0), L"运行中") << miss;
+        EXPECT_EQ(State(1), L"运行中") << miss;
+        EXPECT_EQ(Running(helper).size(), 1u) << miss;
+        KillHelpers();
+    }
+
+    // The 2 s wait: one wait between the rows, one start when it runs out.
+    seams_.shellFiles.clear();
+    W().rg_YanChiZuHeKuang.rg_ZhiXianXingXuanZhongXiang(1);
+    RestartMonitoring();
+    seams_.holdTick = true;
+    for (int miss = 1; miss <= 2; ++miss) {
+        const DWORD missed = 100000 * miss;
+        seams_.tick = missed;
+        Tick();
+        EXPECT_EQ(State(0), L"2 秒 后运行..") << miss;
+        EXPECT_EQ(State(1), L"2 秒 后运行..") << miss;
+        EXPECT_TRUE(Pending(helper));
+        EXPECT_FALSE(Pending(lower)) << "no wait of its own";
+        seams_.tick = missed + 2000;
+        Tick();
+        EXPECT_EQ(State(0), L"准备运行..") << miss;
+        EXPECT_EQ(State(1), L"准备运行..") << miss;
+        EXPECT_EQ(Starts(helper) + Starts(lower), static_cast<size_t>(miss));
+        ASSERT_TRUE(PumpUntil([&] { return Running(helper).size() == 1; }, 10000));
+        seams_.tick = missed + 3000;
+        Tick();
+        EXPECT_EQ(State(1), L"运行中") << miss;
+        EXPECT_EQ(Running(helper).size(), 1u) << miss;
+        EXPECT_TRUE(W().rg_DaiYunXingBiao.empty());
+        KillHelpers();
+    }
 }
 
 TEST_F(Monitoring, ARowWhosePathIsMissingIsNotStartedUntilThePathExists) {

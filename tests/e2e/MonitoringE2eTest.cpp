@@ -24,6 +24,11 @@ std::wstring Upper(std::wstring text) {
     return text;
 }
 
+std::wstring Lower(std::wstring text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+    return text;
+}
+
 // The time until a killed program is running again.
 DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
     EXPECT_TRUE(testsupport::KillProcessesByImage(helper));
@@ -32,7 +37,37 @@ DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
     return GetTickCount() - killed;
 }
 
-class Monitoring : public KestrumRun {};
+class Monitoring : public KestrumRun {
+protected:
+    // Shows that Kestrum ticked after now: the marker row's program, killed,
+    // is started again by a later tick (which also lets the starts of the
+    // ticks before it show up).
+    void WaitForLaterTick(const std::wstring& marker) {
+        ASSERT_TRUE(WaitRunning(marker, 15000));
+        ASSERT_TRUE(testsupport::KillProcessesByImage(marker));
+        ASSERT_TRUE(WaitRunning(marker, 15000));
+    }
+
+    // One file listed twice in other letter case, then killed again and
+    // again: one copy comes back each time.
+    void OneCopyPerKill(int delayIndex) {
+        const std::wstring helper = Helper(L"KeepMe.exe");
+        const std::wstring marker = Helper(L"tick-marker.exe");
+        const std::wstring lower = Lower(helper);
+        ASSERT_NE(lower, helper);
+        PrepareSettings({{helper, L"", true}, {lower, L"", true}, {marker, L"", true}}, delayIndex);
+        ASSERT_TRUE(Start(L"jk"));
+        ASSERT_TRUE(PumpUntil([&] { return !Running(helper).empty(); }, 15000));
+        WaitForLaterTick(marker);
+        EXPECT_EQ(Running(helper).size(), 1u) << "the first start";
+        for (int kill = 0; kill < 2; ++kill) {
+            ASSERT_TRUE(testsupport::KillProcessesByImage(helper));
+            ASSERT_TRUE(PumpUntil([&] { return !Running(helper).empty(); }, 15000)) << kill;
+            WaitForLaterTick(marker);
+            EXPECT_EQ(Running(helper).size(), 1u) << "kill " << kill;
+        }
+    }
+};
 
 }  // namespace
 
@@ -126,6 +161,10 @@ TEST_F(Monitoring, AListedPathInOtherLetterCaseReadsRunningAndStartsNoSecondCopy
     Helper(L"arrives-later.exe");
     EXPECT_TRUE(WaitRunning(missing, 5000));
 }
+
+TEST_F(Monitoring, OneProgramListedTwiceInOtherLetterCaseComesBackOncePerKill) { OneCopyPerKill(0); }
+
+TEST_F(Monitoring, OneProgramListedTwiceInOtherLetterCaseComesBackOncePerKillAfterItsWait) { OneCopyPerKill(1); }
 
 TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     const std::wstring one = Helper(L"watched-one.exe");
