@@ -141,6 +141,9 @@ private:
     bool WaitRanOut(const std::wstring& path, std::wstring& state);
     // True while the closing steps run.
     bool m_closing = false;
+    // The folders and documents this start of monitoring opened, by their
+    // FileSystemKey: never seen running, they are not opened again.
+    CTextSet m_openedOnce;
 };
 
 // The main window's caption before the banner puts the version text in.

@@ -1,10 +1,12 @@
 // Monitoring: the start/stop click and the once-a-second tick that starts
-// every ticked program that is missing, at once or after its wait.
+// every ticked program that is missing, at once or after its wait, and
+// opens a ticked folder or document once per start of monitoring.
 #include "app/MainWindow.h"
 
 #include <map>
 #include <set>
 
+#include "app/ProgramFiles.h"
 #include "platform/system/Seams.h"
 #include "services/DurationText.h"
 #include "services/FileSystemPath.h"
@@ -24,6 +26,45 @@ constexpr wchar_t kReady[] = L"准备运行..";
 constexpr wchar_t kWaitSuffix[] = L" 后运行..";
 constexpr wchar_t kStopped[] = L"已停止监控";
 constexpr int kTickMs = 1000;
+
+// What a ticked row keeps running, as the tick tells it.
+struct Watched {
+    // The file whose process shows the row running (a shortcut's target),
+    // as the file system compares it; the row's own path when a shortcut
+    // names no target.
+    std::wstring key;
+    // A file that runs as a process of its own: an .exe or .com file, or a
+    // shortcut to one. Folders and documents, and scripts (their process is
+    // their host's), are never seen running.
+    bool program = false;
+    // What a start needs is there: the row's path and a shortcut's target.
+    bool present = false;
+};
+
+// An .exe or .com file; a folder of such a name is none.
+bool IsProgramFile(const std::wstring& resolved) {
+    const DWORD attributes = GetFileAttributesW(resolved.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    const std::wstring extension = LowerExtension(resolved);
+    return extension == L"exe" || extension == L"com";
+}
+
+Watched WatchedBy(const std::wstring& path) {
+    Watched watched;
+    watched.present = PathExists(path);
+    std::wstring file = ResolvedPath(path);
+    if (LowerExtension(file) == L"lnk") {
+        std::wstring target, arguments;
+        ReadShortcut(file, target, arguments);
+        if (!target.empty()) {
+            file = ResolvedPath(target);
+            watched.present = watched.present && PathExists(target);
+        }
+    }
+    watched.key = FileSystemKey(file);
+    watched.program = IsProgramFile(file);
+    return watched;
+}
 
 // Due ticks are kept on the 32-bit tick count; the time left is their
 // difference as a signed 32-bit value, so the count's wrap after 49.7 days
@@ -49,6 +90,7 @@ int64_t rg_ZhuChuangKouLei::ChosenDelay() {
 void rg_ZhuChuangKouLei::StartOrStopMonitoring() {
     if (rg_JianKongAnNiu.Caption() == kStartCaption) {
         rg_DaiYunXingBiao.clear();
+        m_openedOnce.clear();
         rg_JianKongAnNiu.rg_ZhiBiaoTi(kStopCaption);
         rg_TingZhiBiaoJi = 0;
         rg_JianKongShiZhong.SetInterval(kTickMs);
@@ -96,7 +138,7 @@ int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, Timer
     struct Decided {
         std::wstring path, state;
     };
-    std::map<std::wstring, Decided> decided;  // FileSystemKey -> the first row's path and state
+    std::map<std::wstring, Decided> decided;  // Watched::key -> the first row's path and state
 
     // The row count is read again for every row: a message box shown while a
     // start fails lets the user change the list meanwhile.
@@ -106,13 +148,13 @@ int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, Timer
         const bool ticked = list.rg_QuJianChaZhuangTai(row) == 1;
         std::wstring arguments;
         std::wstring state;
-        std::wstring key;
+        Watched watched;
         if (ticked) {
             arguments = list.rg_QuBiaoXiangWenBen(row, 1);
-            key = FileSystemKey(path);
-            state = runningPaths.count(key) ? kRunning : kNotRunning;
+            watched = WatchedBy(path);
+            state = watched.program && runningPaths.count(watched.key) ? kRunning : kNotRunning;
         }
-        const auto first = ticked ? decided.find(key) : decided.end();
+        const auto first = ticked ? decided.find(watched.key) : decided.end();
         if (first != decided.end()) {
             state = first->second.state;
             // A wait of its own would start a second copy when it ran out.
@@ -121,10 +163,16 @@ int rg_ZhuChuangKouLei::rg_JianKongShiZhongChuFa(CBaseObject* sender, int, Timer
             // Only a missing program that is there waits. A missing file is
             // not started (a start could only fail, with a message every
             // second); its wait begins once it is there (a late drive).
-            const bool waits = state == kNotRunning && PathExists(path);
-            if (!waits) rg_DaiYunXingBiao.erase(path);
-            else launch = ChosenDelay() == 0 || WaitRanOut(path, state);
-            if (ticked) decided.emplace(key, Decided{path, state});
+            const bool there = state == kNotRunning && watched.present;
+            if (!there || !watched.program) rg_DaiYunXingBiao.erase(path);
+            if (there && watched.program) {
+                launch = ChosenDelay() == 0 || WaitRanOut(path, state);
+            } else if (there) {
+                // Never seen running, so never waited for: opened once per
+                // start of monitoring.
+                launch = m_openedOnce.insert(watched.key).second;
+            }
+            if (ticked) decided.emplace(watched.key, Decided{path, state});
         }
         if (list.rg_QuBiaoXiangWenBen(row, 2) != state) list.rg_ZhiBiaoXiangWenBen(row, 2, state);
         if (launch) rg_DaKaiDiZhi(path, arguments);

@@ -47,6 +47,7 @@ INT_PTR HandlerSeams::ShellExecuteW(HWND owner, const std::wstring& verb, const 
         explorerCalls.push_back(parameters);
         return 42;
     }
+    if (recordedOnly.count(file)) return 42;
     return RealSeams::ShellExecuteW(owner, verb, file, parameters, directory, show);
 }
 

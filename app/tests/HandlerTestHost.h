@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     std::vector<std::wstring> explorerCalls;
     // Every file handed to the shell, in order.
     std::vector<std::wstring> shellFiles;
+    // Files that are only recorded, not opened: a folder or a document would
+    // leave Explorer or another program's window behind.
+    std::set<std::wstring> recordedOnly;
 
     int MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
     DWORD GetTickCount() override { return holdTick ? tick : RealSeams::GetTickCount(); }

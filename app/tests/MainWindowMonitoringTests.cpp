@@ -10,6 +10,7 @@
 
 #include "app/tests/HandlerTestHost.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
 
 using namespace handlertest;
@@ -214,6 +215,99 @@ TEST_F(Monitoring, TwoRowsOfOneProgramInOtherLetterCaseStartOneCopyPerMiss) {
         EXPECT_TRUE(W().rg_DaiYunXingBiao.empty());
         KillHelpers();
     }
+}
+
+// Rows whose path never shows among the running programs' paths as typed: a
+// shortcut is watched by its target, a path by what the file system makes
+// of it; folders and documents are opened once per start of monitoring,
+// without a wait. Eight ticks a second apart in each mode, one start.
+TEST_F(Monitoring, RowsNotListedAsTheyRunAreStartedOncePerMiss) {
+    const std::wstring viaLink = Helper(L"via-link.exe");
+    const std::wstring link = dir_.File(L"Via Link.lnk");
+    ASSERT_TRUE(testsupport::MakeShellShortcut(link, viaLink, L""));
+    const std::wstring blank = Helper(L"blank.exe");
+    const std::wstring dots = Helper(L"dots.exe");
+    const std::wstring folder = dir_.File(L"a folder");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring notes = dir_.File(L"notes.txt");
+    ASSERT_TRUE(testsupport::WriteFileBytes(notes, "not a program"));
+    const std::wstring script = dir_.File(L"run.bat");
+    ASSERT_TRUE(testsupport::WriteFileBytes(script, "@echo off\r\n"));
+    const std::wstring folderLink = dir_.File(L"to folder.lnk");
+    ASSERT_TRUE(testsupport::MakeShellShortcut(folderLink, folder, L""));
+    seams_.recordedOnly = {folder, folder + L"\\", notes, script, folderLink};
+
+    const struct {
+        const char* kind;
+        std::vector<Row> rows;
+        std::wstring started;  // handed to the shell
+        std::wstring process;  // empty: never seen running
+    } cases[] = {
+        {"shortcut to a program", {{link, L"", true}}, link, viaLink},
+        {"trailing blank", {{blank + L" ", L"", true}}, blank + L" ", blank},
+        {"trailing dots and blank", {{dots + L". .", L"", true}}, dots + L". .", dots},
+        {"folder, and again with a backslash", {{folder, L"", true}, {folder + L"\\", L"", true}}, folder, L""},
+        {"document", {{notes, L"", true}}, notes, L""},
+        {"script", {{script, L"", true}}, script, L""},
+        {"shortcut to a folder", {{folderLink, L"", true}}, folderLink, L""},
+    };
+    for (const auto& c : cases) {
+        for (const int mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.kind) + (mode ? ", 2 s wait" : ", immediate"));
+            Open(c.rows, mode);
+            seams_.shellFiles.clear();
+            seams_.holdTick = true;
+            Click(StartStop());
+            for (int tick = 0; tick < 8; ++tick) {
+                seams_.tick = 200000 + 1000 * tick;
+                Tick();
+                if (c.process.empty()) {
+                    for (int row = 0; row < Rows(); ++row) EXPECT_EQ(State(row), L"未运行") << tick;
+                } else if (Starts(c.started) == 1) {
+                    ASSERT_TRUE(PumpUntil([&] { return Running(c.process).size() == 1; }, 10000));
+                }
+            }
+            EXPECT_EQ(Starts(c.started), 1u);
+            EXPECT_EQ(seams_.shellFiles.size(), 1u);
+            EXPECT_EQ(seams_.boxes, 0);
+            if (!c.process.empty()) {
+                EXPECT_EQ(State(0), L"运行中");
+                EXPECT_EQ(Running(c.process).size(), 1u);
+                KillHelpers();
+            } else {
+                // Once per start of monitoring.
+                RestartMonitoring();
+                seams_.tick = 300000;
+                Tick();
+                EXPECT_EQ(Starts(c.started), 2u);
+            }
+        }
+    }
+}
+
+// A shortcut's program on a drive that is not there yet: like a missing
+// path, no start (which could only fail) until it is.
+TEST_F(Monitoring, AShortcutWhoseProgramIsMissingIsNotStartedUntilItIsThere) {
+    const std::wstring target = Helper(L"late-target.exe");
+    const std::wstring link = dir_.File(L"late.lnk");
+    ASSERT_TRUE(testsupport::MakeShellShortcut(link, target, L""));
+    const std::wstring away = target + L".away";
+    ASSERT_TRUE(MoveFileW(target.c_str(), away.c_str()));
+    Open({{link, L"", true}}, 0);
+    Click(StartStop());
+    for (int i = 0; i < 2; ++i) {
+        Tick();
+        EXPECT_EQ(State(0), L"未运行");
+    }
+    EXPECT_TRUE(seams_.shellFiles.empty());
+    EXPECT_EQ(seams_.boxes, 0);
+
+    ASSERT_TRUE(MoveFileW(away.c_str(), target.c_str()));
+    Tick();
+    EXPECT_EQ(Starts(link), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return Running(target).size() == 1; }, 10000));
+    Tick();
+    EXPECT_EQ(State(0), L"运行中");
 }
 
 TEST_F(Monitoring, ARowWhosePathIsMissingIsNotStartedUntilThePathExists) {

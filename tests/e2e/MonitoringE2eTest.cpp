@@ -12,6 +12,7 @@
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
 
 using namespace e2e;
@@ -36,6 +37,36 @@ DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
     if (!PumpUntil([&] { return KestrumRun::Running(helper).size() == 1; }, timeoutMs)) return timeoutMs;
     return GetTickCount() - killed;
 }
+
+// A file type of this test's own whose "open" runs a program: a document
+// opened by Kestrum shows as that program's process, without a window.
+class DocumentType {
+public:
+    DocumentType(const std::wstring& extension, const std::wstring& program) : extension_(extension) {
+        const std::wstring command = L"\"" + program + L"\" \"%1\"";
+        Set(extension_, kClass);
+        Set(std::wstring(kClass) + L"\\shell\\open\\command", command.c_str());
+    }
+    ~DocumentType() {
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, kClass);
+    }
+    DocumentType(const DocumentType&) = delete;
+    DocumentType& operator=(const DocumentType&) = delete;
+
+private:
+    static constexpr wchar_t kClass[] = L"KestrumE2e.Document";
+    static void Set(const std::wstring& key, const wchar_t* value) {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+        RegCloseKey(handle);
+    }
+    std::wstring extension_;
+};
 
 class Monitoring : public KestrumRun {
 protected:
@@ -165,6 +196,41 @@ TEST_F(Monitoring, AListedPathInOtherLetterCaseReadsRunningAndStartsNoSecondCopy
 TEST_F(Monitoring, OneProgramListedTwiceInOtherLetterCaseComesBackOncePerKill) { OneCopyPerKill(0); }
 
 TEST_F(Monitoring, OneProgramListedTwiceInOtherLetterCaseComesBackOncePerKillAfterItsWait) { OneCopyPerKill(1); }
+
+// Rows whose path is not the running program's path as typed, with the 2 s
+// wait: a shortcut to a program, a path with a trailing blank, a document.
+// Each is started once; a killed program comes back once; the document is
+// opened once per start of monitoring.
+TEST_F(Monitoring, AShortcutAPathWithATrailingBlankAndADocumentAreStartedOnce) {
+    const std::wstring viaLink = Helper(L"via-link.exe");
+    const std::wstring link = dir_.File(L"Via Link.lnk");
+    ASSERT_TRUE(testsupport::MakeShellShortcut(link, viaLink, L""));
+    const std::wstring blank = Helper(L"blank.exe");
+    const std::wstring reader = Helper(L"document-reader.exe");
+    const DocumentType type(L".kestrume2edoc", reader);
+    const std::wstring document = dir_.File(L"notes.kestrume2edoc");
+    ASSERT_TRUE(testsupport::WriteFileBytes(document, "opened by its reader"));
+    const std::wstring marker = Helper(L"tick-marker.exe");
+    PrepareSettings({{link, L"", true}, {blank + L" ", L"", true}, {document, L"", true}, {marker, L"", true}}, 1);
+    ASSERT_TRUE(Start(L"jk"));
+    ASSERT_TRUE(WaitRunning(viaLink, 15000));
+    ASSERT_TRUE(WaitRunning(blank, 15000));
+    ASSERT_TRUE(WaitRunning(reader, 15000));
+    // Three waits and more.
+    for (int i = 0; i < 3; ++i) WaitForLaterTick(marker);
+    EXPECT_EQ(Running(viaLink).size(), 1u);
+    EXPECT_EQ(Running(blank).size(), 1u);
+    EXPECT_EQ(Running(reader).size(), 1u);
+
+    ASSERT_TRUE(testsupport::KillProcessesByImage(viaLink));
+    ASSERT_TRUE(testsupport::KillProcessesByImage(blank));
+    ASSERT_TRUE(testsupport::KillProcessesByImage(reader));
+    ASSERT_TRUE(PumpUntil([&] { return !Running(viaLink).empty() && !Running(blank).empty(); }, 15000));
+    for (int i = 0; i < 2; ++i) WaitForLaterTick(marker);
+    EXPECT_EQ(Running(viaLink).size(), 1u);
+    EXPECT_EQ(Running(blank).size(), 1u);
+    EXPECT_TRUE(Running(reader).empty()) << "opened once per start of monitoring";
+}
 
 TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     const std::wstring one = Helper(L"watched-one.exe");
