@@ -2,6 +2,8 @@
 
 #include "tests/support/BuildPaths.h"
 
+#include <algorithm>
+
 // Kept private to this file: components/ carries its own copy of stb.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -58,6 +60,50 @@ ScreenImage CaptureScreenRect(const RECT& rect) {
     return image;
 }
 
+int CountNear(const ScreenImage& image, const RECT& rect, COLORREF colour, int tolerance) {
+    const auto within = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+    int count = 0;
+    for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, image.height); ++y) {
+        for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, image.width); ++x) {
+            const COLORREF pixel = image.ColourAt(x, y);
+            count += within(GetRValue(pixel), GetRValue(colour)) && within(GetGValue(pixel), GetGValue(colour)) &&
+                within(GetBValue(pixel), GetBValue(colour));
+        }
+    }
+    return count;
+}
+
+COLORREF WindowShot::At(HWND window, int x, int y) const {
+    POINT point{x, y};
+    if (!ClientToScreen(window, &point)) {
+        return CLR_INVALID;
+    }
+    point.x -= rect.left;
+    point.y -= rect.top;
+    if (point.x < 0 || point.y < 0 || point.x >= image.width || point.y >= image.height) {
+        return CLR_INVALID;
+    }
+    return image.ColourAt(point.x, point.y);
+}
+
+int WindowShot::CountNear(HWND window, RECT clientRect, COLORREF colour, int tolerance) const {
+    POINT origin{0, 0};
+    if (!ClientToScreen(window, &origin)) {
+        return 0;
+    }
+    OffsetRect(&clientRect, origin.x - rect.left, origin.y - rect.top);
+    return testsupport::CountNear(image, clientRect, colour, tolerance);
+}
+
+WindowShot ShootWindow(HWND window) {
+    WindowShot shot;
+    if (GetWindowRect(window, &shot.rect)) {
+        UpdateWindow(window);
+        shot.image = CaptureScreenRect(shot.rect);
+    }
+    return shot;
+}
+
 bool SavePng(const ScreenImage& image, const std::wstring& path) {
     if (image.width <= 0 || image.height <= 0) {
         return false;
@@ -87,13 +133,7 @@ bool SavePng(const ScreenImage& image, const std::wstring& path) {
 }
 
 bool SaveWindowPng(HWND hwnd, const std::wstring& fileName) {
-    RECT rect;
-    if (!GetWindowRect(hwnd, &rect)) {
-        return false;
-    }
-    // Let a window of another thread or process finish painting first.
-    UpdateWindow(hwnd);
-    return SavePng(CaptureScreenRect(rect), ArtifactPath(fileName));
+    return SavePng(ShootWindow(hwnd).image, ArtifactPath(fileName));
 }
 
 } // namespace testsupport
