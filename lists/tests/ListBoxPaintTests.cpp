@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "lists/tests/ListTestHost.h"
 
 using namespace listtest;
@@ -171,9 +174,58 @@ TEST_F(ListPainting, TwentyRowsWithTheMainWindowsColumns) {
     List().rg_ZhiXianXingXuanZhongXiang(2);
     PumpPending();
     UpdateWindow(form->Hwnd());
-    EXPECT_TRUE(testsupport::SaveWindowPng(List().Hwnd(), L"listbox-20-rows.png"));
+    const testsupport::WindowShot shot = testsupport::ShootWindow(List().Hwnd());
+    EXPECT_TRUE(testsupport::SavePng(shot.image, testsupport::ArtifactPath(L"listbox-20-rows.png")));
     EXPECT_TRUE(List().VerticalBarShown());
     EXPECT_TRUE(List().HorizontalBarShown());
+
+    // What the shot shows, read at surface points (the canvas's).
+    HWND rows = List().Surface().Hwnd();
+    const int p = List().Pitch();
+    ASSERT_LT(5 * p, List().HorizontalBar().Top() - List().Surface().Top()) << "rows 0 to 4 are shown whole";
+    auto pixel = [&](int x, int y) { return shot.At(rows, x, y); };
+    // Black text pixels from x to right on line j, between its grid lines.
+    auto inkOn = [&](int j, int x, int right) {
+        return shot.CountNear(rows, RECT{x, j * p + 2, right, (j + 1) * p - 1}, 0x000000, testsupport::kInkTolerance);
+    };
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        // Column 0 (0 to 400): "程序 j" after the box and the picture, the
+        // rest of the cell empty; column 1 (400 to 700): "-arg j"; column 2
+        // (700 to 850): the state; column 3: the path, cut at the right.
+        EXPECT_GT(inkOn(j, PictureX() + 24 + 5, 200), 20);
+        EXPECT_EQ(inkOn(j, 250, 400), 0);
+        EXPECT_GT(inkOn(j, 405, 550), 20);
+        EXPECT_EQ(inkOn(j, 600, 700), 0);
+        EXPECT_GT(inkOn(j, 705, 850), 20);
+        EXPECT_GT(inkOn(j, 855, 980), 20);
+        EXPECT_EQ(pixel(PictureX() + 12, PictureY(j) + 12), kPictureColour);
+        EXPECT_EQ(pixel(BoxX(), BoxY(j) + 7), kBoxFrame);
+        EXPECT_EQ(pixel(BoxX() + 7, BoxY(j) + 7), j == 4 ? kWhite : kBoxTick);
+        // Row 2 is the selected one, in the selected colour beside its texts.
+        for (int x : {390, 690, 845}) EXPECT_EQ(pixel(x, j * p + 3), j == 2 ? kSelected : kWhite) << x;
+    }
+    // The header: each title in its cell of the header colour.
+    HWND header = List().HeaderPainter().Hwnd();
+    const int h = List().HeaderPainter().Height();
+    for (const auto& [left, right] :
+         {std::pair{28, 395}, std::pair{405, 695}, std::pair{705, 845}, std::pair{855, 995}}) {
+        EXPECT_GT(shot.CountNear(header, RECT{left, 2, right, h - 2}, 0x000000, testsupport::kInkTolerance), 20)
+            << left;
+    }
+    EXPECT_EQ(shot.At(header, 690, 3), COLORREF{0xDBEAEB});
+    // The state cells as set: "运行中" in row 0 and "3秒 后运行.." in row 3
+    // draw other pixels than the "未运行" of rows 1 and 4, which match.
+    auto stateCell = [&](int j) {
+        std::vector<COLORREF> cell;
+        for (int y = j * p + 2; y < (j + 1) * p - 1; ++y)
+            for (int x = 701; x < 850; ++x) cell.push_back(pixel(x, y));
+        return cell;
+    };
+    EXPECT_TRUE(stateCell(1) == stateCell(4)) << "the same text on the same white";
+    EXPECT_TRUE(stateCell(0) != stateCell(1)) << "row 0 shows its own state";
+    EXPECT_TRUE(stateCell(3) != stateCell(1)) << "row 3 shows its own state";
+    EXPECT_TRUE(stateCell(0) != stateCell(3));
 }
 
 }  // namespace

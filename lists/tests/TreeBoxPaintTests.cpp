@@ -433,8 +433,66 @@ TEST_F(TreePaintTest, ScreenshotOfATreeWithPicturesAndNestedNodes) {
     UpdateWindow(host.Hwnd());
     testsupport::PumpPending();
     EXPECT_EQ(box.m_lineNodes, (CIntArray{0, 1, 2, 3, 4, 5, 7, 8, 9}));
-    EXPECT_TRUE(testsupport::SaveWindowPng(host.Hwnd(), L"tree-box.png"));
+    const testsupport::WindowShot shot = testsupport::ShootWindow(host.Hwnd());
+    EXPECT_TRUE(testsupport::SavePng(shot.image, testsupport::ArtifactPath(L"tree-box.png")));
     EXPECT_NE(GetFileAttributesW(testsupport::ArtifactPath(L"tree-box.png").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // What the shot shows, at surface points. The text of 微软雅黑 11 is 21
+    // high here, one more than the pictures: lines every 21 + 3 from y 6,
+    // boxes 3 and pictures 1 below a line's top. On a line of level L the
+    // expand box starts at 6 + 21 L, the check box 15 + 4 further, the
+    // picture 15 + 6 after that and the text 20 + 6 after the picture.
+    ASSERT_EQ(box.m_textHeight, 21);
+    HWND surface = box.m_surface.Hwnd();
+    auto pixel = [&](int x, int y) { return shot.At(surface, x, y); };
+    const struct {
+        int level;
+        COLORREF picture;  // its colour above, as the screen gives it back
+        uint8_t check;
+        char expand;  // '-' expanded, '+' collapsed, ' ' no children
+        bool stub;    // a tree line joins it to a sibling
+    } lines[] = {
+        {0, 0xC07030, 1, '-', false}, {1, 0x3050C0, 1, ' ', true},  {1, 0xC07030, 2, '-', true},
+        {2, 0x40A030, 0, ' ', true},  {2, 0x40A030, 1, ' ', true},  {1, 0xC07030, 0, '+', true},
+        {0, 0xC07030, 3, '-', false}, {1, 0x3050C0, 1, ' ', false}, {0, 0x3050C0, 0, ' ', false},
+    };
+    constexpr COLORREF kRed = 0x0000FF;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const int y = 6 + 24 * i;
+        const int x0 = 6 + 21 * lines[i].level;
+        const int check = x0 + 19;
+        const int textX = check + 21 + 26;
+        // The expand box, 15 a side from y + 3: its frame, its minus, and the
+        // upright of a plus. A line without children shows no box, and the
+        // stub of its tree line runs where the minus would be.
+        const bool expandBox = lines[i].expand != ' ';
+        EXPECT_EQ(pixel(x0 + 2, y + 5), expandBox ? 0xFF8080 : kWhite);
+        EXPECT_EQ(pixel(x0 + 9, y + 10), expandBox ? 0x000000 : lines[i].stub ? kTreeLine : kWhite);
+        EXPECT_EQ(pixel(x0 + 7, y + 7), lines[i].expand == '+' ? 0x000000 : kWhite);
+        // The check box, 15 a side from y + 3, in its state: filled when
+        // ticked, its lower left triangle in the third state.
+        const uint8_t state = lines[i].check;
+        EXPECT_EQ(pixel(check, y + 10), state <= 2 ? 0xFF0000 : kWhite);
+        EXPECT_EQ(pixel(check + 7, y + 12), state == 1 || state == 2 ? kRed : kWhite);
+        EXPECT_EQ(pixel(check + 4, y + 14), state == 1 || state == 2 ? kRed : kWhite);
+        EXPECT_EQ(pixel(check + 11, y + 6), state == 1 ? kRed : kWhite);
+        // The picture, filling its column.
+        EXPECT_EQ(pixel(check + 21, y + 1), lines[i].picture);
+        EXPECT_EQ(pixel(check + 21 + 19, y + 20), lines[i].picture);
+        // The text: black ink after the picture, white on the highlight for
+        // the selected line 4.
+        const bool selected = i == 4;
+        EXPECT_GT(shot.CountNear(surface, RECT{textX, y, textX + 40, y + 21}, selected ? kWhite : 0x000000,
+                                 testsupport::kInkTolerance),
+                  15);
+        EXPECT_EQ(shot.CountNear(surface, RECT{textX - 2, y - 1, textX + 40, y + 22}, kHighlightPixel) > 100, selected);
+    }
+    EXPECT_EQ(pixel(6 + 42 + 19 + 21 + 26 - 1, 6 + 24 * 4 + 10), kHighlightPixel);  // beside "viewer.exe"
+    // Tree lines: the level-1 siblings "Kestrum.exe", "Tools" and "Games"
+    // hang on one upright at 27 - 6, which ends at the last of them.
+    for (int i : {2, 3, 4, 5}) EXPECT_EQ(pixel(21, 6 + 24 * i), kTreeLine) << i;
+    EXPECT_EQ(pixel(21, 6 + 24 * 6 + 10), kWhite);
 }
 
 // Presses far to the right: the "none" marker of a line without an expand
