@@ -131,6 +131,8 @@ TEST(ComponentGallery, EveryButtonStyleLabelsAndScrollBarsOnOneForm) {
     plain.rg_XianXing = 3;
     plain.rg_WenBenYanSe = 0x000000;
 
+    // The pointer stays off the form: it would make a button hot.
+    testsupport::XdoMove(1900, 1060);
     ASSERT_TRUE(form.ShowForm());
     hot.rg_ZhuangTai = rg_OrvaneAnNiu1::kHot;
     hot.rg_ZhongHua();
@@ -154,9 +156,134 @@ TEST(ComponentGallery, EveryButtonStyleLabelsAndScrollBarsOnOneForm) {
     EXPECT_EQ(form.horizontal.rg_YiBaoGaoWeiZhi, 30);
     EXPECT_EQ(form.vertical.rg_YiBaoGaoWeiZhi, 60);
     EXPECT_FALSE(picture.rg_PuTongTuPian.IsEmpty());
-    EXPECT_TRUE(testsupport::SaveWindowPng(form.Hwnd(), L"components_gallery.png"));
+    const testsupport::WindowShot shot = testsupport::ShootWindow(form.Hwnd());
+    EXPECT_TRUE(testsupport::SavePng(shot.image, testsupport::ArtifactPath(L"components_gallery.png")));
     EXPECT_NE(GetFileAttributesW(testsupport::ArtifactPath(L"components_gallery.png").c_str()),
               INVALID_FILE_ATTRIBUTES);
+
+    // What the shot shows, read at client points of each component.
+    auto at = [&](const CWinControl& part, int x, int y) { return shot.At(part.Hwnd(), x, y); };
+    auto count = [&](const CWinControl& part, RECT rect, COLORREF colour, int tolerance) {
+        return shot.CountNear(part.Hwnd(), rect, colour, tolerance);
+    };
+    auto ink = [&](const CWinControl& part, RECT rect, COLORREF colour) {
+        return shot.CountNear(part.Hwnd(), rect, colour, testsupport::kInkTolerance);
+    };
+    constexpr COLORREF kBlack = 0x000000;
+    constexpr COLORREF kFace = 0xECECEC;        // a button's background
+    constexpr COLORREF kHotFace = 0xFBF1E5;     // hot and pressed backgrounds
+    constexpr COLORREF kFrame = 0xC0C0C0;       // normal and pressed borders
+    constexpr COLORREF kSvgStroke = 0xA56E3A;   // the icons' stroke colour #3A6EA5
+    constexpr COLORREF kGlyphFrame = 0xAD9EB1;  // a check glyph's frame, not hot
+
+    // Each button style: its border ring, its background and its caption in
+    // the state's colours, the caption in the middle when centred.
+    struct Look {
+        rg_OrvaneAnNiu1* button;
+        COLORREF border, background, text;
+    };
+    const Look looks[] = {
+        {form.buttons[0].get(), kFrame, kFace, kBlack},
+        // Theme colours: border and caption in the colour, the face in its
+        // tint at lightness 229.
+        {form.buttons[1].get(), 0xC06000, 0xFEF3E7, 0xC06000},
+        {form.buttons[2].get(), 0x004B97, 0xE7F2FE, 0x004B97},
+        {form.buttons[3].get(), 0xE03058, 0xFBEAEE, 0xE03058},
+        {form.buttons[4].get(), 0x008000, 0xE7FEE7, 0x008000},
+        {&hot, 0xDB8417, kHotFace, 0x0000FF},
+        {&pressed, kFrame, kHotFace, kBlack},
+        {&left, kFrame, kFace, kBlack},
+    };
+    for (const Look& look : looks) {
+        rg_OrvaneAnNiu1& b = *look.button;
+        SCOPED_TRACE(testing::Message() << "the button at " << b.Left() << "," << b.Top());
+        const int w = b.Width(), h = b.Height();
+        for (const POINT& corner : {POINT{0, 0}, POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}})
+            EXPECT_EQ(at(b, corner.x, corner.y), look.border) << corner.x << "," << corner.y;
+        EXPECT_EQ(at(b, 2, 2), look.background);
+        EXPECT_EQ(at(b, w - 3, h / 2), look.background);
+        EXPECT_GT(ink(b, RECT{5, 1, w - 5, h - 1}, look.text), 20);
+    }
+    // The centred captions leave the left margin empty; the left-aligned one
+    // starts at the margin and leaves the right part empty.
+    EXPECT_EQ(ink(*form.buttons[0], RECT{1, 1, 20, 29}, kBlack), 0);
+    EXPECT_GT(ink(left, RECT{5, 1, 20, 39}, kBlack), 5);
+    EXPECT_EQ(ink(left, RECT{90, 1, 136, 39}, kBlack), 0);
+    // Disabled: silver caption on the normal face in the normal border.
+    EXPECT_EQ(at(disabled, 0, 0), kFrame);
+    EXPECT_EQ(at(disabled, 2, 2), kFace);
+    EXPECT_GT(count(disabled, RECT{5, 1, 105, 29}, 0xC0C0C0, 0x10), 10);
+    EXPECT_EQ(ink(disabled, RECT{5, 1, 105, 29}, kBlack), 0);
+    // Two lines, each centred: ink in the upper and the lower third.
+    EXPECT_GT(ink(multi, RECT{5, 1, 105, 14}, 0x004B97), 5);
+    EXPECT_GT(ink(multi, RECT{5, 36, 105, 49}, 0x004B97), 5);
+    // The 24 x 24 picture left of its caption, the caption after it.
+    EXPECT_GT(count(picture, RECT{5, 8, 68, 32}, kSvgStroke, 0x30), 20);
+    EXPECT_EQ(count(picture, RECT{69, 1, 136, 39}, kSvgStroke, 0x30), 0);
+    EXPECT_GT(ink(picture, RECT{40, 1, 136, 39}, kBlack), 20);
+    // A picture alone, centred in its border.
+    EXPECT_EQ(at(pictureOnly, 0, 0), kFrame);
+    EXPECT_GT(count(pictureOnly, RECT{10, 5, 40, 35}, kSvgStroke, 0x30), 20);
+    // Fill mode: the picture stretched over the whole button, no border.
+    EXPECT_EQ(at(fill, 0, 0), kFace);
+    EXPECT_GT(count(fill, RECT{0, 0, 110, 40}, kSvgStroke, 0x30), 200);
+    // The check styles, glyph at the margin: an empty box, a filled box on
+    // the pressed face of a checked button, the two radio rings.
+    rg_OrvaneAnNiu1& box = *form.buttons[12];
+    EXPECT_EQ(at(box, 5, 15), kGlyphFrame);
+    EXPECT_EQ(at(box, 17, 14), 0xFFFFFF);
+    EXPECT_EQ(at(box, 2, 2), kFace);
+    rg_OrvaneAnNiu1& ticked = *form.buttons[13];
+    EXPECT_EQ(at(ticked, 5, 15), kGlyphFrame);
+    EXPECT_EQ(at(ticked, 12, 15), COLORREF{0x6666FF});
+    EXPECT_EQ(at(ticked, 2, 2), kHotFace);
+    rg_OrvaneAnNiu1& radio = *form.buttons[14];
+    EXPECT_EQ(at(radio, 17, 14), 0xFFFFFF);
+    EXPECT_GT(count(radio, RECT{5, 2, 30, 27}, 0x99908A, 0x20), 20);  // the grey ring #8A9099
+    EXPECT_EQ(count(radio, RECT{5, 2, 30, 27}, kSvgStroke, 0x30), 0);
+    rg_OrvaneAnNiu1& chosen = *form.buttons[15];
+    EXPECT_GT(count(chosen, RECT{5, 2, 30, 28}, kSvgStroke, 0x30), 20);  // ring and dot
+    EXPECT_EQ(at(chosen, 2, 2), kHotFace);
+
+    // The labels. 微软雅黑 13 is 25 high here: blocks 25 + 7 = 32 high, 5
+    // wide unless set, captions 5 below the top and 5 after the block.
+    for (auto& l : form.labels) EXPECT_EQ(l->rg_HangGao, 25);
+    constexpr COLORREF kAccent = 0xBC1D41;
+    const rg_OrvaneBiaoQian& titled = *form.labels[0];
+    EXPECT_EQ(at(titled, 0, 0), kAccent);
+    EXPECT_EQ(at(titled, 4, 31), kAccent);
+    EXPECT_NE(at(titled, 5, 2), kAccent);
+    EXPECT_EQ(ink(titled, RECT{5, 0, 10, 31}, kAccent), 0);
+    EXPECT_EQ(at(titled, 200, 32), kAccent);  // the underline, at the block's foot
+    EXPECT_EQ(at(titled, 349, 32), kAccent);
+    EXPECT_NE(at(titled, 200, 0), kAccent);
+    EXPECT_GT(ink(titled, RECT{10, 5, 200, 31}, kAccent), 20);
+    // Overline only as far as the caption's end.
+    EXPECT_EQ(at(over, 7, 0), kAccent);
+    EXPECT_NE(at(over, 329, 0), kAccent);
+    EXPECT_NE(at(over, 200, 32), kAccent);
+    // Both lines across and a solid guide line down the right edge.
+    EXPECT_EQ(at(both, 349, 0), kAccent);
+    EXPECT_EQ(at(both, 200, 32), kAccent);
+    EXPECT_EQ(at(both, 349, 40), COLORREF{0xC0C0C0});
+    EXPECT_EQ(at(both, 349, 59), COLORREF{0xC0C0C0});
+    EXPECT_NE(at(both, 348, 40), COLORREF{0xC0C0C0});
+    // A 10 wide block in green and a dotted guide line at x 5 from
+    // 32 + 9 down.
+    EXPECT_EQ(at(dotted, 9, 1), COLORREF{0x008000});
+    EXPECT_NE(at(dotted, 10, 1), COLORREF{0x008000});
+    EXPECT_EQ(at(dotted, 300, 32), COLORREF{0x008000});
+    EXPECT_GT(ink(dotted, RECT{15, 5, 200, 31}, 0x008000), 20);
+    EXPECT_EQ(count(dotted, RECT{5, 33, 6, 41}, 0xC0C0C0, 0), 0);
+    const int dots = count(dotted, RECT{5, 41, 6, 60}, 0xC0C0C0, 0);
+    EXPECT_GT(dots, 3);
+    EXPECT_LT(dots, 19);
+    // No block and no lines: nothing in the accent colour, the black caption
+    // from x 5.
+    EXPECT_EQ(count(plain, RECT{0, 0, 350, 40}, kAccent, 0x30), 0);
+    EXPECT_GT(ink(plain, RECT{5, 5, 120, 35}, kBlack), 20);
+    EXPECT_GT(ink(plain, RECT{5, 5, 10, 35}, kBlack), 0);
+    EXPECT_EQ(ink(plain, RECT{0, 0, 5, 40}, kBlack), 0);
 
     for (auto& b : form.buttons) b->DestroyNativeWindow();
     for (auto& l : form.labels) l->DestroyNativeWindow();
