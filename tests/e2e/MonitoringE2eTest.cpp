@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/KestrumE2e.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/UnixCommand.h"
 
 using namespace e2e;
 using testsupport::PumpUntil;
@@ -248,7 +251,62 @@ TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     ASSERT_TRUE(WaitRunning(two, 10000));
     testsupport::KillProcessesByImage(one);
     ASSERT_TRUE(WaitRunning(one, 10000));
+    // The pointer off the window: the start button it clicked would stay hot.
+    testsupport::XdoMove(1900, 1060);
     RedrawWindow(Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_TRUE(testsupport::SaveWindowPng(Main(), L"kestrum-monitoring.png"));
+
+    // The shot once the tick after the restart has drawn both watched rows
+    // "运行中" and the button has its normal look again. At scale 1 the
+    // list's columns end at 400, 700, 850 and past the right; lines are one
+    // pitch apart, the grid line at each line's foot.
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(Main(), &client));
+    ASSERT_EQ(client.right, 1103);
+    HWND rows = GetDlgItem(Child(kList), 110);
+    HWND startStop = Child(kStartStopButton);
+    testsupport::WindowShot shot;
+    int p = 0;
+    auto ink = [&](int j, int x, int right) {
+        return shot.CountNear(rows, RECT{x, j * p + 2, right, (j + 1) * p - 1}, 0x000000, testsupport::kInkTolerance);
+    };
+    auto stateCell = [&](int j) {
+        std::vector<COLORREF> cell;
+        for (int y = j * p + 2; y < (j + 1) * p - 1; ++y)
+            for (int x = 701; x < 850; ++x) cell.push_back(shot.At(rows, x, y));
+        return cell;
+    };
+    const bool drawn = PumpUntil(
+        [&] {
+            shot = testsupport::ShootWindow(Main());
+            p = 0;
+            for (int y = 2; y < 200 && p == 0; ++y)
+                if (shot.At(rows, 395, y) == 0xC7C7C7) p = y;
+            return p > 0 && shot.At(rows, 395, 2 * p) == 0xC7C7C7 && ink(0, 705, 850) > 20 &&
+                   stateCell(0) == stateCell(1) &&
+                   shot.CountNear(startStop, RECT{5, 5, 100, 59}, 0x008000, testsupport::kInkTolerance) > 20;
+        },
+        5000);
+    EXPECT_TRUE(testsupport::SavePng(shot.image, testsupport::ArtifactPath(L"kestrum-monitoring.png")));
+    ASSERT_TRUE(drawn) << "the watched rows never showed one state, or the start button stayed hot";
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        // The name after the check box and the icon, and the path.
+        EXPECT_GT(ink(j, 50, 395), 20);
+        EXPECT_GT(ink(j, 855, 1050), 20);
+        // Ticked rows 0 and 1, the unticked row 2: the box 15 a side from
+        // x 6, centred on its line.
+        const int boxTop = j * p + (p - 15) / 2 + 1;
+        EXPECT_EQ(shot.At(rows, 6, boxTop + 7), COLORREF{0xFF0000});
+        EXPECT_EQ(shot.At(rows, 13, boxTop + 7), j < 2 ? COLORREF{0x0000FF} : COLORREF{0xFFFFFF});
+    }
+    // "-x 1" in row 1's argument cell only; no state for the unticked row.
+    EXPECT_EQ(ink(0, 405, 695), 0);
+    EXPECT_GT(ink(1, 405, 695), 5);
+    EXPECT_EQ(ink(2, 405, 695), 0);
+    EXPECT_EQ(ink(2, 705, 850), 0);
+    // Nothing on the empty line below.
+    EXPECT_EQ(ink(3, 1, 1050), 0);
+    // The button's caption, "停止监控", in its theme colour and not hot.
+    EXPECT_EQ(shot.CountNear(startStop, RECT{5, 5, 100, 59}, 0x0000FF, testsupport::kInkTolerance), 0);
     EXPECT_TRUE(Running(three).empty());
 }

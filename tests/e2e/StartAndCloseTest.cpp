@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -54,6 +55,9 @@ protected:
 } // namespace
 
 TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
+    // The pointer away from where the window comes up: a button under it
+    // would be drawn hot.
+    XdoMove(1900, 1060);
     ASSERT_TRUE(process_.Start(exe_, L"", dir_.Path())) << GetLastError();
 
     HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
@@ -81,25 +85,84 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     const int left = clientOrigin.x - frame.left;
     const int top = clientOrigin.y - frame.top;
     const uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));
-    ScreenImage shot;
+    WindowShot shot;
     UpdateWindow(window);
     EXPECT_TRUE(PumpUntil([&] {
-        shot = CaptureScreenRect(frame);
-        return shot.width == frame.right - frame.left && shot.height == frame.bottom - frame.top &&
-            shot.At(left + client.right / 2, top + client.bottom * 2 / 3) == 0xFFFFFFu;
-    }, kStartTimeoutMs)) << "the program list was never painted";
-    ASSERT_TRUE(SavePng(shot, ArtifactPath(L"kestrum-start.png")));
-    ASSERT_EQ(shot.width, frame.right - frame.left);
-    ASSERT_EQ(shot.height, frame.bottom - frame.top);
+        shot = ShootWindow(window);
+        return shot.image.width == frame.right - frame.left && shot.image.height == frame.bottom - frame.top &&
+            shot.image.At(left + client.right / 2, top + client.bottom * 2 / 3) == 0xFFFFFFu &&
+            shot.At(GetDlgItem(window, 111), 2, 2) == 0xE7FEE7;
+    }, kStartTimeoutMs)) << "the program list or the start button was never painted";
+    ASSERT_TRUE(SavePng(shot.image, ArtifactPath(L"kestrum-start.png")));
+    ASSERT_EQ(shot.image.width, frame.right - frame.left);
+    ASSERT_EQ(shot.image.height, frame.bottom - frame.top);
     const int belowBanner = MulDiv(94, dpi, 96);  // between the banner and the section label
     const POINT clientPoints[] = {{1, belowBanner}, {client.right - 2, belowBanner}, {1, client.bottom - 2},
         {client.right - 2, client.bottom - 2}, {2, client.bottom / 2}};
     for (const POINT& point : clientPoints) {
-        EXPECT_EQ(shot.At(left + point.x, top + point.y), face) << "client point " << point.x << "," << point.y;
+        EXPECT_EQ(shot.image.At(left + point.x, top + point.y), face) << "client point " << point.x << "," << point.y;
     }
-    const uint32_t caption = shot.At(shot.width * 85 / 100, top / 2);
+    const uint32_t caption = shot.image.At(shot.image.width * 85 / 100, top / 2);
     EXPECT_TRUE(caption == ScreenColour(GetSysColor(COLOR_ACTIVECAPTION)) ||
         caption == ScreenColour(GetSysColor(COLOR_GRADIENTACTIVECAPTION))) << std::hex << caption;
+
+    // At scale 1 the children stand where the main window puts them. The
+    // themed buttons: border and caption in the theme colour, the face in its
+    // tint at lightness 229.
+    ASSERT_EQ(dpi, 96);
+    const struct {
+        int id;
+        COLORREF theme, tint;
+    } buttons[] = {
+        {101, 0xC06000, 0xFEF3E7}, {103, 0x004B97, 0xE7F2FE}, {104, 0x004B97, 0xE7F2FE}, {109, 0xE03058, 0xFBEAEE},
+        {110, 0xE03058, 0xFBEAEE}, {111, 0x008000, 0xE7FEE7}, {113, 0xE03058, 0xFBEAEE},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.id);
+        HWND button = GetDlgItem(window, b.id);
+        ASSERT_NE(button, nullptr);
+        RECT size{};
+        GetClientRect(button, &size);
+        EXPECT_EQ(shot.At(button, 0, 0), b.theme);
+        EXPECT_EQ(shot.At(button, size.right - 1, size.bottom - 1), b.theme);
+        EXPECT_EQ(shot.At(button, 2, 2), b.tint);
+        EXPECT_GT(shot.CountNear(button, RECT{5, 3, size.right - 5, size.bottom - 3}, b.theme, kInkTolerance), 20);
+    }
+    // The section label "保持运行的程序列表" in 微软雅黑 13 (25 high here): a
+    // block 5 x 32 at the top left, the underline at its foot, the caption
+    // in the accent colour.
+    constexpr COLORREF kAccent = 0xBC1D41;
+    HWND label = GetDlgItem(window, 115);
+    EXPECT_EQ(shot.At(label, 1, 1), kAccent);
+    EXPECT_EQ(shot.At(label, 4, 31), kAccent);
+    EXPECT_EQ(shot.At(label, 600, 32), kAccent);
+    EXPECT_NE(shot.At(label, 600, 31), kAccent);
+    EXPECT_GT(shot.CountNear(label, RECT{10, 4, 300, 31}, kAccent, kInkTolerance), 50);
+    // The delay chooser: its caption in 0xC06000, the chosen item after it in
+    // black.
+    HWND delay = GetDlgItem(window, 114);
+    EXPECT_GT(shot.CountNear(delay, RECT{5, 2, 60, 24}, 0xC06000, kInkTolerance), 10);
+    EXPECT_EQ(shot.CountNear(delay, RECT{5, 2, 60, 24}, 0x000000, kInkTolerance), 0);
+    EXPECT_GT(shot.CountNear(delay, RECT{150, 2, 360, 24}, 0x000000, kInkTolerance), 20);
+    // The program list: the header's cells with their titles and the
+    // select-all box, the empty rows with their grid.
+    HWND list = GetDlgItem(window, 105);
+    HWND header = GetDlgItem(list, 106);
+    HWND rows = GetDlgItem(list, 110);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(rows, nullptr);
+    RECT headerSize{};
+    GetClientRect(header, &headerSize);
+    const int h = headerSize.bottom;
+    EXPECT_EQ(shot.At(header, 395, 3), COLORREF{0xDBEAEB});
+    EXPECT_EQ(shot.At(header, 400, h / 2), COLORREF{0xB99D7F});  // the cell's outline
+    for (const auto& [x, right] : {std::pair{28, 395}, std::pair{405, 695}, std::pair{705, 845}, std::pair{855, 995}})
+        EXPECT_GT(shot.CountNear(header, RECT{x, 2, right, h - 2}, 0x000000, kInkTolerance), 20) << x;
+    EXPECT_EQ(shot.At(header, 6, (h - 15) / 2 + 7), COLORREF{0xFF0000});
+    EXPECT_EQ(shot.At(header, 13, (h - 15) / 2 + 7), COLORREF{0xFFFFFF});
+    for (int x : {400, 700, 850}) EXPECT_EQ(shot.At(rows, x, 20), COLORREF{0xC7C7C7}) << x;
+    EXPECT_EQ(shot.At(rows, 0, 20), COLORREF{0xB99D7F});
+    EXPECT_EQ(shot.CountNear(rows, RECT{1, 1, 1060, 400}, 0x000000, kInkTolerance), 0);
 
     const std::vector<unsigned char> png = testsupport::ReadFileByteVector(ArtifactPath(L"kestrum-start.png"));
     ASSERT_GT(png.size(), 24u);
