@@ -29,13 +29,17 @@ TEST(ComboBoxScreenshot, TheMainWindowsThreeComboBoxesOneOpen) {
     // Room below for the four rows: it opens downward under its face.
     EXPECT_EQ(delay.rg_XiangShangDaKai, 0);
     EXPECT_EQ(delay.Top(), 97);
-    EXPECT_EQ(delay.ClientHeight(), 26 + 5 + 4 * delay.rg_XiangMuGaoDu());
+    // 微软雅黑 11 is 21 high here and the items have no pictures: rows of
+    // 21 + the margin 5, the list 5 + 4 x 26 high below the face of 26.
+    ASSERT_EQ(delay.rg_HangGao, 21);
+    EXPECT_EQ(delay.rg_XiangMuGaoDu(), 26);
+    EXPECT_EQ(delay.ClientHeight(), 26 + 109);
     testsupport::PumpPending();
     UpdateWindow(host.Hwnd());
     RedrawWindow(host.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     // What the screen shows: the list's white below the delay chooser's face.
-    POINT listPoint{300, 26 + 5 + 2 * delay.rg_XiangMuGaoDu() - 2};
+    POINT listPoint{300, 26 + 5 + 2 * 26 - 2};
     ClientToScreen(delay.Hwnd(), &listPoint);
     const testsupport::ScreenImage shot =
         testsupport::CaptureScreenRect(RECT{listPoint.x, listPoint.y, listPoint.x + 1, listPoint.y + 1});

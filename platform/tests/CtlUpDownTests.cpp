@@ -9,6 +9,7 @@
 #include "platform/controls/CtlSpinEdit.h"
 #include "platform/win/CtlTooltip.h"
 #include "platform/win/WinComponent.h"
+#include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::PumpUntil;
@@ -68,6 +69,10 @@ protected:
         testsupport::PumpPending();
     }
 
+    // A screen at 96 dpi, whatever this one is set to: the sizes below are
+    // its pixels.
+    testsupport::ScaleSeams seams{1.0};
+    ScopedSeams scoped{seams};
     SpinHost host;
     Counter counter;
 };
@@ -81,7 +86,7 @@ TEST_F(UpDownTest, ArrowsSitRightOfTheBoxAndStepItsNumberWithinTheRange) {
     EXPECT_EQ(arrows.Left(), host.spin.Left() + host.spin.Width());
     EXPECT_EQ(arrows.Top(), host.spin.Top());
     EXPECT_EQ(arrows.Height(), host.spin.Height());
-    EXPECT_EQ(arrows.Width(), ScaleDesignLength(CSpinEditBox::kUpDownDesignWidth));
+    EXPECT_EQ(arrows.Width(), 16);  // the width the box gives its arrows
     EXPECT_EQ(arrows.Minimum(), 0);
     EXPECT_EQ(arrows.Maximum(), 255);
 

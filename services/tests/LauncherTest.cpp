@@ -160,8 +160,10 @@ TEST(Launcher, StartsARealProgramWithItsParameters) {
 }
 
 TEST(Launcher, WebAddressesGoToTheBrowserWithoutParameters) {
-    const std::wstring full = kSearchFullHost;
-    const std::wstring shortHost = kSearchShortHost;
+    // The search engine's host built into the launcher, and its short form
+    // without the first label.
+    const std::wstring full = L"www.search.example";
+    const std::wstring shortHost = L"search.example";
     std::wstring upper = full;
     for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
     struct Case {
