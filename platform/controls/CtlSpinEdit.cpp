@@ -14,12 +14,15 @@ void CSpinEditBox::rg_ChuangJianHou() {
     m_upDown.SetEnabled(Enabled());
     m_upDown.rg_ChuangJianChuangKou(ParentWindow(), ParentComponent(), Left() + Width(), Top(),
                                     ScaleDesignLength(kUpDownDesignWidth), Height(), 0);
+    // Wine's up-down control sets its own width while it is created; placed
+    // afterwards it keeps the width it is given.
+    PlaceUpDown();
     CEditBox::rg_ChuangJianHou();
 }
 
 void CSpinEditBox::PlaceUpDown() {
     if (!m_upDown.HasWindow()) return;
-    m_upDown.Move(Left() + Width(), Top(), m_upDown.Width(), Height());
+    m_upDown.Move(Left() + Width(), Top(), ScaleDesignLength(kUpDownDesignWidth), Height());
 }
 
 bool CSpinEditBox::rg_ChuLiXiaoXi(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -107,6 +107,23 @@ TEST_F(UpDownTest, ArrowsSitRightOfTheBoxAndStepItsNumberWithinTheRange) {
     EXPECT_EQ(host.spin.Text(), L"0");
 }
 
+// The arrows' width is a design length: 16 pixels at 96 dpi, 24 at 144 dpi,
+// also after the box moves.
+TEST(UpDownScale, ArrowsAreSixteenDesignPixelsWideAtOneAndAHalf) {
+    testsupport::ScaleSeams seams{1.5};
+    ScopedSeams scoped{seams};
+    SpinHost host;
+    ASSERT_TRUE(host.rg_ChuangJianChuangKou(nullptr, nullptr, 80, 80, 360, 210, 0));
+    CUpDown& arrows = host.spin.UpDown();
+    ASSERT_TRUE(arrows.HasWindow());
+    EXPECT_EQ(arrows.Width(), 24);
+    EXPECT_EQ(arrows.Left(), host.spin.Left() + host.spin.Width());
+    host.spin.Move(50, 40, 90, 45);
+    EXPECT_EQ(arrows.Width(), 24);
+    EXPECT_EQ(arrows.Left(), 140);
+    host.DestroyNativeWindow();
+}
+
 TEST_F(UpDownTest, ArrowKeysInTheBoxStepTheNumber) {
     host.spin.SetText(L"7");
     host.spin.SetFocus();
