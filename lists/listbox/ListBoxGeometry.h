@@ -15,8 +15,7 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 using ColumnArray = CObjectArray<rg_OrvaneChaoLieKuangBiaoTouLie>;
 
 struct ListBoxGeometry {
-    // Positions of the horizontal bar per column.
-    static constexpr int32_t kHorizontalStep = 5;
+    static constexpr int32_t kHorizontalStep = 5;  // positions of the horizontal bar per column
 
     // From the setting at 96 dpi when it is 1 or more, else the text height
     // plus 6 (scaled); at least the check box, the text and the picture.

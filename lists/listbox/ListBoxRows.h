@@ -18,35 +18,27 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 class ListBoxRows {
 public:
-    // A check state byte of a row without a check box.
-    static constexpr uint8_t kNoCheckBox = 3;
-    // The check state argument that toggles.
-    static constexpr uint8_t kToggle = 255;
+    static constexpr uint8_t kNoCheckBox = 3;  // the check state of a row without a check box
+    static constexpr uint8_t kToggle = 255;    // the check state argument that toggles
 
     ListBoxRows();
     ListBoxRows(const ListBoxRows&) = default;
     ListBoxRows& operator=(const ListBoxRows&) = default;
     virtual ~ListBoxRows() = default;
 
-    // One record per row (rg_ChaoLieBiaoXiangJiLu).
-    CObjectArray<CByteBuffer> rg_BiaoXiangShuZu;
-    CObjectArray<rg_OrvaneChaoLieKuangBiaoTouLie> rg_LieShuZu;
-    ListPictures rg_TuPianLieBiao;        // row pictures
-    ListPictures rg_BiaoTouTuPianLieBiao; // header pictures; nothing in this program fills them
-    // 0: no redraw requests at all.
-    int32_t rg_ZiDongZhongHua = 1;
-    // 2: two states (0, 1); 3: three (0, 1, 2); anything else counts up.
-    int32_t rg_JianChaMoShi = 2;
-    // Exactly 1: a column added gets its number and "." before its title.
-    int32_t rg_LieBianHao = 0;
-    // Non-zero: the changing operations hold rg_Suo.
-    int32_t rg_XianChengAnQuan = 0;
-    CSharedMutex rg_Suo;  // shared with copies
-    CByteBuffer rg_FenGeFu;          // 01 02 03 04
-    int32_t rg_FenGeFuChangDu = 4;
-    int32_t rg_TouChangDu = 18;
-    // The first row shown (the view scrolls it).
-    int32_t rg_DingHang = 0;
+    CObjectArray<CByteBuffer> rg_BiaoXiangShuZu;  // one record per row (rg_ChaoLieBiaoXiangJiLu)
+    CObjectArray<rg_OrvaneChaoLieKuangBiaoTouLie> rg_LieShuZu;  // the columns, left to right
+    ListPictures rg_TuPianLieBiao;         // row pictures
+    ListPictures rg_BiaoTouTuPianLieBiao;  // header pictures; nothing in this program fills them
+    int32_t rg_ZiDongZhongHua = 1;         // 0: no redraw requests at all
+    int32_t rg_JianChaMoShi = 2;           // 2: states 0, 1; 3: states 0, 1, 2; anything else counts up
+    int32_t rg_LieBianHao = 0;             // exactly 1: an added column's title gets its number and "."
+    int32_t rg_XianChengAnQuan = 0;        // non-zero: the changing operations hold rg_Suo
+    CSharedMutex rg_Suo;                   // the rows' lock, shared with copies
+    CByteBuffer rg_FenGeFu;                // separator between cells, 01 02 03 04
+    int32_t rg_FenGeFuChangDu = 4;         // the separator's length in bytes
+    int32_t rg_TouChangDu = 18;            // a record's head length in bytes
+    int32_t rg_DingHang = 0;               // the first row shown (the view scrolls it)
 
     // -1 or a position past the last row appends; returns the new row's index.
     int32_t rg_ChaRuBiaoXiang(int32_t position, const std::wstring& firstCell, int32_t image, uint8_t checkState,
@@ -111,7 +103,7 @@ protected:
         ChangeLock& operator=(const ChangeLock&) = delete;
 
     private:
-        ListBoxRows* m_rows;
+        ListBoxRows* m_rows;  // null outside thread-safe mode
     };
 };
 

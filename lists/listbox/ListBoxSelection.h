@@ -13,13 +13,10 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 class ListBoxSelection {
 public:
-    // Non-zero: several rows may be selected.
-    int32_t rg_DuoXuan = 0;
-    // The selected row of single selection; -1 = none.
-    int32_t rg_DangQianHang = -1;
-    // Multiple selection: the selected rows in the order they were selected
-    // (a range ascending); the first counts as the selected row.
-    CIntArray rg_XuanZhongLieBiao;
+    int32_t rg_DuoXuan = 0;         // non-zero: several rows may be selected
+    int32_t rg_DangQianHang = -1;   // the selected row of single selection; -1 = none
+    // The first counts as the selected row; a range is added ascending.
+    CIntArray rg_XuanZhongLieBiao;  // multiple selection: the selected rows in the order selected
 
     // The selected row; a current row outside the rows is reset to -1 first.
     int32_t SelectedRow(int32_t rowCount);

@@ -13,12 +13,11 @@ class rg_OrvaneChaoLieKuangBiaoTouLie : public Generated<rg_OrvaneChaoLieKuangBi
 public:
     static constexpr char kClassName[] = "rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneChaoLieKuangBiaoTouLie";
 
-    std::wstring rg_BiaoTi;
+    std::wstring rg_BiaoTi;          // the header title
     // Drawn as rg_DPISuoFang(width); 0 or less hides the column (not drawn,
     // hit-tested or scrolled to).
-    int32_t rg_KuanDu = 200;
-    // Index into the box's header picture list; -1 = none.
-    int32_t rg_BiaoTouTuPian = -1;
+    int32_t rg_KuanDu = 200;         // width at 96 dpi
+    int32_t rg_BiaoTouTuPian = -1;   // index into the box's header picture list; -1 = none
 
     bool Hidden() const { return rg_KuanDu <= 0; }
 

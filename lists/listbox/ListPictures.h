@@ -14,13 +14,11 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 class ListPictures {
 public:
-    // Kept beside every picture.
-    static constexpr int32_t kPictureInteger = 0xFFFFFF;
+    static constexpr int32_t kPictureInteger = 0xFFFFFF;  // kept beside every picture
 
-    CObjectArray<CPicture> pictures;
-    CIntArray integers;
-    // The larger side of the picture added last; 0 when none.
-    int32_t size = 0;
+    CObjectArray<CPicture> pictures;  // by index
+    CIntArray integers;               // one beside each picture, handed to the painter
+    int32_t size = 0;                 // the larger side of the picture added last; 0 when none
 
     // Appends `picture` (when given) or else the picture made from `bytes`
     // (when given, even empty), or else one of the program's own icon; an

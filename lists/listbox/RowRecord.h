@@ -18,14 +18,13 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 class rg_ChaoLieBiaoXiangJiLu {
 public:
     // Head fields, in bytes from the record's start.
-    static constexpr size_t kImageOffset = 0;
-    static constexpr size_t kSelectedImageOffset = 4;
-    static constexpr size_t kValueOffset = 8;
-    static constexpr size_t kBoldOffset = 16;
-    static constexpr size_t kCheckOffset = 17;
-    // A cell starts with its text colour and background (int32 each).
-    static constexpr size_t kCellColoursLength = 8;
-    static constexpr int32_t kNoColour = -1;
+    static constexpr size_t kImageOffset = 0;          // int32 picture index
+    static constexpr size_t kSelectedImageOffset = 4;  // int32 picture index while selected
+    static constexpr size_t kValueOffset = 8;          // int64 carried for the owner
+    static constexpr size_t kBoldOffset = 16;          // byte, 1 = bold
+    static constexpr size_t kCheckOffset = 17;         // byte, the check state
+    static constexpr size_t kCellColoursLength = 8;    // a cell's text colour and background, int32 each
+    static constexpr int32_t kNoColour = -1;           // a cell colour not set
 
     // Where one cell lies in a record.
     struct Cell {
@@ -75,9 +74,9 @@ private:
     size_t FindSeparator(size_t from) const;
     int32_t ReadInt32(size_t offset, int32_t missing) const;
 
-    const CByteBuffer& m_record;
-    const CByteBuffer& m_separator;
-    int32_t m_headLength;
+    const CByteBuffer& m_record;     // the row's bytes
+    const CByteBuffer& m_separator;  // the box's cell separator
+    int32_t m_headLength;            // the box's head length in bytes
 };
 
 }  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian

@@ -261,6 +261,43 @@ TEST_F(ListBehaviour, ACopySharesTheWindowsAndTheLockButNotTheArrays) {
                  "rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneChaoLieKuang");
 }
 
+TEST_F(ListBehaviour, ACopyTakesSettingsSelectionAndLayoutButNotTheOpenEditor) {
+    List().rg_XuanZhongHangYanSe = 0x123456;
+    List().rg_BiaoTouZiTiMingCheng = L"SimSun";
+    List().rg_KongGeQieHuan = 1;
+    List().rg_DuoXuan = 1;
+    List().rg_XuanZhongLieBiao = {3, 5};
+    List().rg_DingHang = 2;
+    ASSERT_EQ(List().rg_KaiShiBianJi(3, 1, kEditByF2), 1);
+    ASSERT_TRUE(List().Editing());
+
+    auto check = [&](const rg_OrvaneChaoLieKuang& copy) {
+        EXPECT_EQ(copy.rg_XuanZhongHangYanSe, 0x123456);
+        EXPECT_EQ(copy.rg_BiaoTouZiTiMingCheng, L"SimSun");
+        EXPECT_EQ(copy.rg_KongGeQieHuan, 1);
+        EXPECT_EQ(copy.rg_DuoXuan, 1);
+        EXPECT_EQ(copy.rg_XuanZhongLieBiao, (CIntArray{3, 5}));
+        EXPECT_EQ(copy.rg_DingHang, 2);
+        EXPECT_EQ(copy.rg_QuBiaoXiangWenBen(3, 1), L"-arg 3");
+        EXPECT_EQ(copy.RowHeight(), List().RowHeight());
+        EXPECT_EQ(copy.VisibleRows(), List().VisibleRows());
+        EXPECT_EQ(copy.LaidOutRightEdges(), List().LaidOutRightEdges());
+        EXPECT_TRUE(copy.IsShown());
+        // The editor is open in the box copied from, not in the copy.
+        EXPECT_FALSE(copy.Editing());
+    };
+    {
+        rg_OrvaneChaoLieKuang copy(List());
+        check(copy);
+    }
+    {
+        rg_OrvaneChaoLieKuang copy;
+        ASSERT_TRUE(copy.rg_FuZhiZi(List()));
+        check(copy);
+    }
+    Enter();
+}
+
 // A box made at a DPI scale of 1.5, in a box of no size, so the size
 // handler leaves the children where they were created.
 class ListAtOneAndAHalf : public ListWindowTest {
