@@ -99,7 +99,7 @@ HICON rg_QuWenJianTuBiao(const std::wstring& path, int32_t small) {
     return info.hIcon;
 }
 
-int32_t rg_DPISuoFang(int32_t length) { return static_cast<int32_t>(length * ProcessDpiScale()); }
+int32_t rg_DPISuoFang(int32_t length) { return ScaleTruncated(length); }
 
 void rg_YanShi(int64_t milliseconds, const bool* abort) {
     if (milliseconds <= 0) return;

@@ -32,9 +32,8 @@ rg_OrvaneChaoLieKuang::~rg_OrvaneChaoLieKuang() {
 
 void rg_OrvaneChaoLieKuang::rg_ChuShiHua() {
     rg_QuJieShouQi();
-    const double scale = ProcessDpiScale();
-    rg_XuanZeKuangChiCun = static_cast<int32_t>(15 * scale);
-    rg_BianJu = static_cast<int32_t>(5 * scale);
+    rg_XuanZeKuangChiCun = ScaleTruncated(15);
+    rg_BianJu = ScaleTruncated(5);
     m_rowQueue.ItemEvent().Bind<&rg_OrvaneChaoLieKuang::rg_ChuLiZhongHuaQingQiu>(this);
     m_headerQueue.ItemEvent().Bind<&rg_OrvaneChaoLieKuang::rg_ChuLiZhongHuaQingQiu>(this);
 }

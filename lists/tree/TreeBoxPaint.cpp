@@ -89,15 +89,14 @@ rg_OrvaneShuXingKuang::PassEnd rg_OrvaneShuXingKuang::RefreshPass(int32_t topArg
         m_topLocation.clear();
         m_topNode = topArgument;
     }
-    const double scale = ProcessDpiScale();
-    m_boxSize = static_cast<int32_t>(scale * 15);
+    m_boxSize = ScaleTruncated(15);
     if (m_boxSize % 2 == 0) ++m_boxSize;
     rg_OrvaneZiTiLei1 font;
     font.rg_CongWenBenJieXi(rg_ZiTiMingCheng + L", " + std::to_wstring(rg_ZiTiDaXiao) + L", 0, 0, 0, 0, 0");
     std::wstring fontText = font.rg_QuZiTiWenBen();
     m_canvas.SetFontText(fontText);
     m_textHeight = m_canvas.TextExtent(L"A").cy;
-    m_rowHeight = m_fixedRowHeight > 0 ? static_cast<int32_t>(m_fixedRowHeight * scale) : m_textHeight;
+    m_rowHeight = m_fixedRowHeight > 0 ? ScaleTruncated(m_fixedRowHeight) : m_textHeight;
     m_expandBoxWidth = m_boxSize;
     m_checkBoxWidth = m_checkBoxes ? m_boxSize : 0;
     m_rowHeight = std::max({m_rowHeight, m_boxSize, m_textHeight, m_pictureSize});
@@ -391,7 +390,7 @@ int32_t rg_OrvaneShuXingKuang::rg_HuiZhiXuanZeKuang(int32_t x, int32_t y, int32_
     m_canvas.SetPenColor(0xFF0000);
     m_canvas.SetBrushColor(0xFFFFFF);
     m_canvas.Rectangle(x, y, x + size, y + size);
-    const int32_t e = static_cast<int32_t>(ProcessDpiScale() * 2);
+    const int32_t e = ScaleTruncated(2);
     const uint32_t background = m_canvas.BackgroundColor();
     if (state == 1) {
         m_canvas.SetPenColor(background);

@@ -51,6 +51,10 @@ double ProcessDpiScale() {
     return scale;
 }
 
+int ScaleDesignLength(int designLength) { return static_cast<int>(0.5 + designLength * ProcessDpiScale()); }
+
+int ScaleTruncated(int length) { return static_cast<int>(length * ProcessDpiScale()); }
+
 int RealSeams::MessageBoxW(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
     return ::MessageBoxW(owner, text.c_str(), caption.c_str(), type);
 }

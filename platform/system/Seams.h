@@ -41,6 +41,15 @@ void SetSeams(RealSeams* seams);
 // and forms all scale by it.
 double ProcessDpiScale();
 
+// Lengths at 96 dpi in device pixels by that scale. Which rule a length
+// follows is its caller's: design rectangles and sizes round half up,
+// lengths worked out while placing and drawing are truncated.
+//
+// (int)(0.5 + v × scale), truncated toward zero, so -494 at scale 1 gives -493.
+int ScaleDesignLength(int designLength);
+// v × scale, truncated toward zero; a negative length stays negative.
+int ScaleTruncated(int length);
+
 // Installs a test's seams for a scope.
 class ScopedSeams {
 public:

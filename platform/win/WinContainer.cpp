@@ -4,8 +4,6 @@
 
 #include "platform/system/Seams.h"
 
-int ScaleDesignLength(int designLength) { return static_cast<int>(0.5 + designLength * ProcessDpiScale()); }
-
 int CWinContainer::rg_QuSheJiKuanDu() { return ScaleDesignLength(kDefaultDesignWidth); }
 
 int CWinContainer::rg_QuSheJiGaoDu() { return ScaleDesignLength(kDefaultDesignHeight); }

@@ -2,11 +2,8 @@
 // DPI-scaled rectangles and the container events.
 #pragma once
 
+#include "platform/system/Seams.h"  // ScaleDesignLength, which the design sizes use
 #include "platform/win/WinControl.h"
-
-// A design length (pixels at 96 dpi) in device pixels: (int)(0.5 + v × scale),
-// truncated toward zero, so -494 at scale 1 gives -493.
-int ScaleDesignLength(int designLength);
 
 class CWinContainer : public Generated<CWinContainer, CWinControl> {
 public:
