@@ -57,9 +57,19 @@ void rg_OrvaneGunDongTiao1::rg_BangDingShiJian() {
 }
 
 void rg_OrvaneGunDongTiao1::rg_ZhiWeiZhi(int32_t position) {
+    StorePosition(position);
+    rg_GengXin(kPartNone, 0, 0);
+}
+
+void rg_OrvaneGunDongTiao1::StorePosition(int32_t position) {
+    CMutexLock<CSharedMutex> lock(rg_WeiZhiSuo);
+    rg_WeiZhi = position;
+}
+
+void rg_OrvaneGunDongTiao1::MovePosition(int64_t delta) {
     {
         CMutexLock<CSharedMutex> lock(rg_WeiZhiSuo);
-        rg_WeiZhi = position;
+        rg_WeiZhi = SaturatedAdd(rg_WeiZhi, delta);
     }
     rg_GengXin(kPartNone, 0, 0);
 }
@@ -174,11 +184,7 @@ int rg_OrvaneGunDongTiao1::rg_YouJianFangKaiChuLi(CBaseObject*, int, RightButton
 }
 
 int rg_OrvaneGunDongTiao1::rg_GunLunChuLi(CBaseObject*, int, WheelTurnedArgs& args) {
-    {
-        CMutexLock<CSharedMutex> lock(rg_WeiZhiSuo);
-        rg_WeiZhi = SaturatedAdd(rg_WeiZhi, -static_cast<int64_t>(args.notches));
-    }
-    rg_GengXin(kPartNone, 0, 0);
+    MovePosition(-static_cast<int64_t>(args.notches));
     return 0;
 }
 

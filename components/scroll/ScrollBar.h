@@ -7,8 +7,9 @@
 //
 // Owners set vertical (1) right after creating the window, write step,
 // maximum and content size directly (each followed by rg_GengXin(0, 0, 0)
-// when it changed), read the position directly (it may lie outside
-// 1..maximum until the next frame) and reset it to 1 under the position lock.
+// when it changed) and read the position directly (it may lie outside
+// 1..maximum until the next frame). They store it only through
+// rg_ZhiWeiZhi, StorePosition and MovePosition, which hold the position lock.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,12 @@ public:
     // Stores the position under the position lock and asks for a frame; no
     // clamping here.
     void rg_ZhiWeiZhi(int32_t position);
+    // Stores the position under the position lock and draws nothing, for an
+    // owner that lays the bar out and lets its next frame show it.
+    void StorePosition(int32_t position);
+    // Adds `delta` to the position under the position lock, held to the
+    // int32 range, and asks for a frame: a wheel turn.
+    void MovePosition(int64_t delta);
     void rg_ZhiNeiRongChiCun(int32_t size);
     void rg_ZhiZuiDaZhi(int32_t maximum);
     // Length and thickness from the drawing surface's window size.

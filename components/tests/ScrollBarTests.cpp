@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,26 @@ TEST_F(ScrollBarTest, SetPositionStoresAsGivenAndTheFrameClamps) {
     bar.rg_ZhiWeiZhi(0);
     EXPECT_EQ(bar.rg_WeiZhi, 0);
     EXPECT_EQ(recorder.reports.size(), 4u);
+}
+
+// How owners change the position without taking its lock themselves.
+TEST_F(ScrollBarTest, AStoredPositionWaitsForTheNextFrameAMovedOneIsDrawn) {
+    bar.StorePosition(30);
+    EXPECT_EQ(bar.rg_WeiZhi, 30);
+    EXPECT_EQ(recorder.reports, (std::vector<int32_t>{1}));
+    bar.rg_GengXin(0, 0, 0);
+    EXPECT_EQ(recorder.reports, (std::vector<int32_t>{1, 30}));
+    bar.MovePosition(-5);
+    EXPECT_EQ(bar.rg_WeiZhi, 25);
+    EXPECT_EQ(recorder.reports, (std::vector<int32_t>{1, 30, 25}));
+
+    bar.rg_YunXuChongHui = 0;  // no frame clamps: the stored sums show
+    bar.StorePosition(std::numeric_limits<int32_t>::max() - 1);
+    bar.MovePosition(5);
+    EXPECT_EQ(bar.rg_WeiZhi, std::numeric_limits<int32_t>::max());
+    bar.StorePosition(std::numeric_limits<int32_t>::min() + 1);
+    bar.MovePosition(-5);
+    EXPECT_EQ(bar.rg_WeiZhi, std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(ScrollBarTest, MaximumAndContentSizeRedrawOnlyWhenChanged) {

@@ -285,12 +285,7 @@ int rg_OrvaneChaoLieKuang::OnDoubleClick(CBaseObject* sender, int, LeftDoubleCli
 }
 
 int rg_OrvaneChaoLieKuang::OnWheel(CBaseObject* sender, int, WheelTurnedArgs& args) {
-    if (!IsPainter(sender)) return 0;
-    {
-        CMutexLock<CSharedMutex> lock(m_verticalBar.rg_WeiZhiSuo);
-        m_verticalBar.rg_WeiZhi -= args.notches;
-    }
-    m_verticalBar.rg_GengXin(0, 0, 0);
+    if (IsPainter(sender)) m_verticalBar.MovePosition(-static_cast<int64_t>(args.notches));
     return 0;
 }
 

@@ -346,11 +346,7 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
             m_horizontalBar.rg_GengXin(0, 0, 0);
         }
     } else {
-        {
-            CMutexLock<CSharedMutex> lock(m_horizontalBar.rg_WeiZhiSuo);
-            m_horizontalBar.rg_WeiZhi = 1;
-        }
-        m_horizontalBar.rg_GengXin(0, 0, 0);
+        m_horizontalBar.rg_ZhiWeiZhi(1);
     }
     if (m_verticalShown) {
         // Both change together with every row added: one frame shows both.
@@ -362,11 +358,7 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
             m_verticalBar.rg_GengXin(0, 0, 0);
         }
     } else {
-        {
-            CMutexLock<CSharedMutex> lock(m_verticalBar.rg_WeiZhiSuo);
-            m_verticalBar.rg_WeiZhi = 1;
-        }
-        m_verticalBar.rg_GengXin(0, 0, 0);
+        m_verticalBar.rg_ZhiWeiZhi(1);
     }
     Place(m_verticalStrip, m_verticalBar.Left(), m_verticalBar.Top(), m_verticalBar.Width() + 1,
           height - 2 - m_verticalBar.Top());

@@ -162,21 +162,8 @@ void rg_OrvaneShuXingKuang::EmptyNodes() {
     m_selectedNode = -1;
     m_topNode = 0;
     m_topLocation.clear();
-    StoreBarPosition(m_verticalBar, 0);
+    m_verticalBar.StorePosition(0);
     rg_ZhongHuaJieDian(-1);
-}
-
-void rg_OrvaneShuXingKuang::StoreBarPosition(rg_OrvaneGunDongTiao1& bar, int32_t position) {
-    CMutexLock<CSharedMutex> lock(bar.rg_WeiZhiSuo);
-    bar.rg_WeiZhi = position;
-}
-
-void rg_OrvaneShuXingKuang::MoveBarPosition(rg_OrvaneGunDongTiao1& bar, int32_t delta) {
-    {
-        CMutexLock<CSharedMutex> lock(bar.rg_WeiZhiSuo);
-        bar.rg_WeiZhi += delta;
-    }
-    bar.rg_GengXin(0, 0, 0);
 }
 
 int32_t rg_OrvaneShuXingKuang::rg_QuXuanZhongJieDian() {

@@ -256,10 +256,6 @@ private:
     bool PaintedLine(int32_t line) const { return line >= 0 && line < static_cast<int32_t>(m_lineNodes.size()); }
     int32_t WholeLines() const;
     void StartIndexRunners(const std::vector<int>& jobs);
-    // Under the bar's position lock: a store alone, or a move followed by a
-    // redraw request (which clamps, draws and reports the position).
-    static void StoreBarPosition(rg_OrvaneGunDongTiao1& bar, int32_t position);
-    static void MoveBarPosition(rg_OrvaneGunDongTiao1& bar, int32_t delta);
 
     // Event handlers, all returning 0.
     int OnSizeChanged(CBaseObject* sender, int tag, SizeChangedArgs& args);

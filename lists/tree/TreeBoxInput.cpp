@@ -148,7 +148,7 @@ int rg_OrvaneShuXingKuang::rg_GengXinReDian(CBaseObject*, int32_t x, int32_t y) 
 
 int rg_OrvaneShuXingKuang::OnWheel(CBaseObject*, int, WheelTurnedArgs& args) {
     if (!m_verticalBarShown) return 0;
-    MoveBarPosition(m_verticalBar, -args.notches);
+    m_verticalBar.MovePosition(-static_cast<int64_t>(args.notches));
     return 0;
 }
 

@@ -288,7 +288,7 @@ void rg_OrvaneShuXingKuang::PlaceBars(int32_t visibleCount) {
         const double steps = static_cast<double>(m_canvas.Width() - view) / std::max(1, m_textHeight);
         m_horizontalBar.rg_ZhiZuiDaZhi(rg_XiangShangQuZheng(steps, false) + 1);
     } else {
-        StoreBarPosition(m_horizontalBar, 1);
+        m_horizontalBar.StorePosition(1);
         // The surface goes back with the bar's position.
         if (m_surface.Left() != 0) m_surface.SetPosition(0, m_surface.Top());
     }
@@ -300,7 +300,7 @@ void rg_OrvaneShuXingKuang::PlaceBars(int32_t visibleCount) {
             m_verticalBar.rg_ZhiZuiDaZhi(maximum);
         }
     } else {
-        StoreBarPosition(m_verticalBar, 1);
+        m_verticalBar.StorePosition(1);
     }
     if (m_verticalBarShown)
         m_verticalStrip.Move(m_verticalBar.Left(), m_verticalBar.Top(), verticalWidth + 1, boxHeight);
