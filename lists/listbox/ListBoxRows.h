@@ -10,8 +10,8 @@
 #include "base/ByteBuffer.h"
 #include "base/Containers.h"
 #include "base/Mutex.h"
+#include "lists/PictureList.h"
 #include "lists/listbox/ListColumn.h"
-#include "lists/listbox/ListPictures.h"
 #include "lists/listbox/RowRecord.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
@@ -28,8 +28,8 @@ public:
 
     CObjectArray<CByteBuffer> rg_BiaoXiangShuZu;  // one record per row (rg_ChaoLieBiaoXiangJiLu)
     CObjectArray<rg_OrvaneChaoLieKuangBiaoTouLie> rg_LieShuZu;  // the columns, left to right
-    ListPictures rg_TuPianLieBiao;         // row pictures
-    ListPictures rg_BiaoTouTuPianLieBiao;  // header pictures; nothing in this program fills them
+    PictureList rg_TuPianLieBiao;          // row pictures
+    PictureList rg_BiaoTouTuPianLieBiao;   // header pictures; nothing in this program fills them
     int32_t rg_ZiDongZhongHua = 1;         // 0: no redraw requests at all
     int32_t rg_JianChaMoShi = 2;           // 2: states 0, 1; 3: states 0, 1, 2; anything else counts up
     int32_t rg_LieBianHao = 0;             // exactly 1: an added column's title gets its number and "."

@@ -1,4 +1,4 @@
-#include "lists/listbox/ListPictures.h"
+#include "lists/PictureList.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-int32_t ListPictures::Add(const CByteBuffer* bytes, const CPicture* picture) {
+int32_t PictureList::Add(const CByteBuffer* bytes, const CPicture* picture) {
     int32_t index;
     if (!IsOmitted(picture))
         index = pictures.Add(*picture);
@@ -29,12 +29,12 @@ int32_t ListPictures::Add(const CByteBuffer* bytes, const CPicture* picture) {
     return index;
 }
 
-const CPicture* ListPictures::At(int32_t index) const {
+const CPicture* PictureList::At(int32_t index) const {
     const CPicture* picture = pictures.At(index);
     return picture && !picture->IsEmpty() ? picture : nullptr;
 }
 
-CPicture ListPictures::OwnIcon() {
+CPicture PictureList::OwnIcon() {
     const std::wstring path = ProgramFilePath();
     if (path.empty()) return {};
     HICON icon = rg_Orvane_MingLingJi::rg_QuWenJianTuBiao(path, 0);

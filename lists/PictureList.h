@@ -12,7 +12,7 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-class ListPictures {
+class PictureList {
 public:
     static constexpr int32_t kPictureInteger = 0xFFFFFF;  // kept beside every picture
 
