@@ -10,23 +10,22 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-int32_t PictureList::Add(const CByteBuffer* bytes, const CPicture* picture) {
-    int32_t index;
-    if (!IsOmitted(picture))
-        index = pictures.Add(*picture);
-    else if (!IsOmitted(bytes))
-        index = pictures.Add(CPicture::FromBytes(bytes->Data(), bytes->Size()));
-    else
-        index = pictures.Add(OwnIcon());
+int32_t PictureList::Add(const CPicture& picture, int32_t integer) {
+    const int32_t index = pictures.Add(picture);
     const CPicture* added = pictures.At(index);
     size = added && !added->IsEmpty() ? std::max(added->Width(), added->Height()) : 0;
-    integers.push_back(kPictureInteger);
+    integers.push_back(integer);
     if (size == 0) {
-        pictures.Clear();
-        integers.clear();
+        Clear();
         return -1;
     }
     return index;
+}
+
+void PictureList::Clear() {
+    pictures.Clear();
+    integers.clear();
+    size = 0;
 }
 
 const CPicture* PictureList::At(int32_t index) const {

@@ -1,6 +1,7 @@
-// A picture list of the list box (the row pictures, the header pictures):
-// the pictures by index, the integer kept beside each for the painter, and
-// the picture size that sets the row height.
+// A picture list of the list box (its row and header pictures) and of the
+// tree box (its image list): the pictures by index, the integer kept beside
+// each for the painter (a draw mode), and the picture size that the row
+// height and the picture column follow.
 #pragma once
 
 #include <cstddef>
@@ -14,17 +15,16 @@ namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 class PictureList {
 public:
-    static constexpr int32_t kPictureInteger = 0xFFFFFF;  // kept beside every picture
-
     CObjectArray<CPicture> pictures;  // by index
     CIntArray integers;               // one beside each picture, handed to the painter
     int32_t size = 0;                 // the larger side of the picture added last; 0 when none
 
-    // Appends `picture` (when given) or else the picture made from `bytes`
-    // (when given, even empty), or else one of the program's own icon; an
-    // omitted argument is null or a null object. Returns its index; a
-    // picture without a bitmap empties the list and gives -1.
-    int32_t Add(const CByteBuffer* bytes, const CPicture* picture);
+    // Appends a copy of `picture` with `integer` beside it and returns its
+    // index: the picture added last sets the size for all. A picture without
+    // a bitmap empties the list (size 0) and gives -1.
+    int32_t Add(const CPicture& picture, int32_t integer);
+    // No pictures, size 0.
+    void Clear();
 
     int Count() const { return pictures.Count(); }
     // Null for an index outside the list or a picture without a bitmap.

@@ -121,7 +121,10 @@ CByteBuffer ListBoxRows::rg_QuShouXiangJiLu() const {
 }
 
 int32_t ListBoxRows::rg_JiaRuTuPian(const CByteBuffer* imageBytes, const CPicture* picture) {
-    const int32_t index = rg_TuPianLieBiao.Add(imageBytes, picture);
+    const CPicture chosen = !IsOmitted(picture)      ? *picture
+                            : !IsOmitted(imageBytes) ? CPicture::FromBytes(imageBytes->Data(), imageBytes->Size())
+                                                     : PictureList::OwnIcon();
+    const int32_t index = rg_TuPianLieBiao.Add(chosen, kPictureInteger);
     PicturesChanged();
     RequestRows(-1, -1);
     return index;

@@ -20,6 +20,7 @@ class ListBoxRows {
 public:
     static constexpr uint8_t kNoCheckBox = 3;  // the check state of a row without a check box
     static constexpr uint8_t kToggle = 255;    // the check state argument that toggles
+    static constexpr int32_t kPictureInteger = 0xFFFFFF;  // kept beside every row and header picture
 
     ListBoxRows();
     ListBoxRows(const ListBoxRows&) = default;
@@ -56,6 +57,10 @@ public:
     int32_t rg_ZhiJianChaZhuangTai(int32_t row, uint8_t state, int32_t noRedraw);
     uint8_t rg_QuJianChaZhuangTai(int32_t row) const;
     CByteBuffer rg_QuShouXiangJiLu() const;
+    // Adds `picture` (when given) or else the picture `imageBytes` decode to
+    // (when given, even to none), or else the program's own icon; an omitted
+    // argument is null or a null object. The index, or -1 when the picture
+    // has no bitmap (the list is then emptied).
     int32_t rg_JiaRuTuPian(const CByteBuffer* imageBytes = nullptr, const CPicture* picture = nullptr);
     int32_t rg_JiaRuLie(const std::wstring& title, int32_t width);
     std::wstring rg_QuLieBiaoTi(int32_t column) const;

@@ -334,8 +334,8 @@ TEST_F(TreeInputTest, ThePickerOfRunningPrograms) {
     ASSERT_TRUE(IsWindowVisible(box.Hwnd()));
     EXPECT_TRUE(box.m_surface.HasFocus());
     EXPECT_EQ(box.m_lineNodes, (CIntArray{0, 1, 2, 3}));
-    EXPECT_EQ(box.m_images.Count(), 4);
-    EXPECT_EQ(box.m_pictureSize, 32);
+    EXPECT_EQ(box.m_pictures.Count(), 4);
+    EXPECT_EQ(box.m_pictures.size, 32);
     EXPECT_EQ(box.m_lineAreaLeft[0], 6 - 10 + 15 + 4);
     EXPECT_EQ(box.m_horizontalBarShown, 0);
     CIntArray location;
@@ -349,7 +349,7 @@ TEST_F(TreeInputTest, ThePickerOfRunningPrograms) {
     picker.Fill({running[3], running[2]});
     EXPECT_EQ(box.NodeCount(), 2);
     EXPECT_EQ(box.rg_QuXuanZhongJieDian(), -1);
-    EXPECT_EQ(box.m_images.Count(), 2);
+    EXPECT_EQ(box.m_pictures.Count(), 2);
     box.rg_ZhiXuanZhongJieDian(1);  // by the program: the path, the picker stays
     EXPECT_EQ(picker.pathBox, running[2]);
     EXPECT_TRUE(IsWindowVisible(box.Hwnd()));

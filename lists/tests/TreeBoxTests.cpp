@@ -64,15 +64,15 @@ TEST_F(TreeBoxTest, OmittedPictureEmptiesTheImageList) {
     const CByteBuffer small = PlainBmp(16, 16, 0xFF0000);
     EXPECT_EQ(box.rg_JiaRuTuPian(&small), 0);
     EXPECT_EQ(box.rg_JiaRuTuPian(nullptr), -1);
-    EXPECT_EQ(box.m_images.Count(), 0);
-    EXPECT_TRUE(box.m_pictureModes.empty());
-    EXPECT_EQ(box.m_pictureSize, 0);
+    EXPECT_EQ(box.m_pictures.Count(), 0);
+    EXPECT_TRUE(box.m_pictures.integers.empty());
+    EXPECT_EQ(box.m_pictures.size, 0);
     const CByteBuffer omitted = NullObject<CByteBuffer>();
     EXPECT_EQ(box.rg_JiaRuTuPian(&small), 0);
     EXPECT_EQ(box.rg_JiaRuTuPian(&omitted), -1);
     const CByteBuffer junk("not a picture", 13);
     EXPECT_EQ(box.rg_JiaRuTuPian(&junk), -1);
-    EXPECT_EQ(box.m_images.Count(), 0);
+    EXPECT_EQ(box.m_pictures.Count(), 0);
 }
 
 TEST_F(TreeBoxTest, TheLastPictureSetsTheColumnForAll) {
@@ -80,10 +80,10 @@ TEST_F(TreeBoxTest, TheLastPictureSetsTheColumnForAll) {
     const CByteBuffer small = PlainBmp(16, 16, 0xFF0000);
     const CByteBuffer wide = PlainBmp(40, 20, 0x00FF00);
     EXPECT_EQ(box.rg_JiaRuTuPian(&small), 0);
-    EXPECT_EQ(box.m_pictureSize, 16);
+    EXPECT_EQ(box.m_pictures.size, 16);
     EXPECT_EQ(box.rg_JiaRuTuPian(&wide), 1);
-    EXPECT_EQ(box.m_pictureSize, 40);
-    EXPECT_EQ(box.m_pictureModes, (CIntArray{-1, -1}));
+    EXPECT_EQ(box.m_pictures.size, 40);
+    EXPECT_EQ(box.m_pictures.integers, (CIntArray{-1, -1}));
 }
 
 TEST_F(TreeBoxTest, SelectingAMissingNodeSelectsNothingAndStillReports) {
@@ -142,9 +142,9 @@ TEST_F(TreeBoxTest, ACopyClonesPicturesAndSharesTheNavigationLock) {
     box.m_json.m_text1 = L"json";
     auto* copy = static_cast<rg_OrvaneShuXingKuang*>(box.rg_KeLong());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->m_images.Count(), 1);
-    EXPECT_NE(copy->m_images.At(0), box.m_images.At(0));
-    EXPECT_TRUE(copy->m_images.At(0)->rg_ShiFouXiangDeng(*box.m_images.At(0)));
+    EXPECT_EQ(copy->m_pictures.Count(), 1);
+    EXPECT_NE(copy->m_pictures.At(0), box.m_pictures.At(0));
+    EXPECT_TRUE(copy->m_pictures.At(0)->rg_ShiFouXiangDeng(*box.m_pictures.At(0)));
     EXPECT_TRUE(copy->m_navigationLock.SameLockAs(box.m_navigationLock));
     EXPECT_EQ(copy->m_json.m_text1, L"json");
     EXPECT_EQ(copy->NodeCount(), 2);

@@ -1,7 +1,5 @@
 #include "lists/tree/TreeBox.h"
 
-#include <algorithm>
-
 #include "platform/win/CtlTooltip.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
@@ -12,6 +10,7 @@ namespace {
 
 constexpr wchar_t kPainterFont[] = L"微软雅黑, 11, 0, 0, 0, 0, 0";
 constexpr DWORD kWorkerRetireWaitMs = 10000;
+constexpr int32_t kPlainCopy = -1;  // the draw mode of every picture of the box
 
 void PreparePainter(CPainter& painter, bool shown) {
     painter.SetVisible(shown);
@@ -136,24 +135,16 @@ void rg_OrvaneShuXingKuang::rg_ChuangJianHou() {
 }
 
 int32_t rg_OrvaneShuXingKuang::rg_JiaRuTuPian(const CByteBuffer* pictureData) {
+    // An omitted picture is an empty one, which empties the list.
     const CPicture picture =
         IsOmitted(pictureData) ? CPicture() : CPicture::FromBytes(pictureData->Data(), pictureData->Size());
-    int32_t index = m_images.Add(picture);
-    m_pictureSize = picture.IsEmpty() ? 0 : std::max(picture.Width(), picture.Height());
-    m_pictureModes.push_back(-1);
-    if (m_pictureSize == 0) {
-        m_images.Clear();
-        m_pictureModes.clear();
-        index = -1;
-    }
+    const int32_t index = m_pictures.Add(picture, kPlainCopy);
     if (m_autoRedraw) rg_ZhongHuaJieDian(-1);
     return index;
 }
 
 void rg_OrvaneShuXingKuang::EmptyPictures() {
-    m_images.Clear();
-    m_pictureModes.clear();
-    m_pictureSize = 0;
+    m_pictures.Clear();
     if (m_autoRedraw) rg_ZhongHuaJieDian(-1);
 }
 

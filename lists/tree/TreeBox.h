@@ -13,13 +13,13 @@
 #include "base/Containers.h"
 #include "base/Mutex.h"
 #include "components/scroll/ScrollBar.h"
+#include "lists/PictureList.h"
 #include "lists/json/JsonObject.h"
 #include "lists/tree/TreeBoxEvents.h"
 #include "lists/tree/TreeNodes.h"
 #include "platform/controls/CtlEdit.h"
 #include "platform/controls/CtlTimer.h"
 #include "platform/controls/PainterControl.h"
-#include "platform/paint/Picture.h"
 #include "platform/win/WinComponent.h"
 #include "services/BusyGuard.h"
 #include "services/FileDropRelay.h"
@@ -186,11 +186,9 @@ public:
     int32_t m_rowHeight = 0;                         // computed by each refresh
     int32_t m_expandBoxWidth = 0;                    // the box size, computed by each refresh
     int32_t m_checkBoxWidth = 0;                     // the box size with check boxes, else 0
-    int32_t m_pictureSize = 0;                       // larger side of the picture added last; 0: no picture column
     int32_t m_boxSize = 0;                           // (int)(scale * 15), made odd
     int32_t m_textHeight = 0;                        // height of "A" in the line font
-    CObjectArray<CPicture> m_images;                 // pictures drawn in front of node texts
-    CIntArray m_pictureModes;                        // one per picture, always -1 (a plain copy)
+    PictureList m_pictures;                          // pictures drawn in front of node texts, their modes (-1) and size
     int32_t m_autoRedraw = 1;                        // 0: refreshes and node operations draw nothing
     int32_t m_topNode = 0;                           // node drawn in the first line
     int32_t m_verticalBarShown = 0;                  // computed by each refresh
@@ -234,8 +232,8 @@ public:
                     rg_JinYongHengXiangGunDongTiao, m_disabledLook, m_json, m_verticalBar, m_horizontalBar,
                     m_horizontalStrip, m_verticalStrip, m_editor, m_canvas, m_surface, m_editTimer, m_resizeTimer,
                     m_nodes, m_editOnSecondClick, m_lineCapacity, m_defaultTextColour, m_defaultTextBackground,
-                    m_backgroundColour, m_rowHeight, m_expandBoxWidth, m_checkBoxWidth, m_pictureSize, m_boxSize,
-                    m_textHeight, m_images, m_pictureModes, m_autoRedraw, m_topNode, m_verticalBarShown,
+                    m_backgroundColour, m_rowHeight, m_expandBoxWidth, m_checkBoxWidth, m_boxSize,
+                    m_textHeight, m_pictures, m_autoRedraw, m_topNode, m_verticalBarShown,
                     m_horizontalBarShown, m_hotNode, m_pendingSelectionCause, m_pointerLine, m_reportedHotNode,
                     m_lineNodes, m_lineExpandX, m_lineCheckX, m_lineAreaLeft, m_lineAreaRight, m_topLocation,
                     m_fullRowHighlight, m_clearSelectionOnEmptyClick, m_fixedRowHeight, rg_ZiTiMingCheng,

@@ -64,7 +64,7 @@ int rg_OrvaneShuXingKuang::rg_ShuBiaoAnXia(CBaseObject*, int32_t marker, int32_t
             if (node != old || m_reportReselection)
                 rg_ChuFaJieDianBeiXuanZhong(m_selectedNode, left ? 1 : 3, node == old ? 1 : 0);
             const bool onText =
-                node == old && m_editOnSecondClick && x > m_lineAreaLeft[line] + m_pictureSize + m_margin;
+                node == old && m_editOnSecondClick && x > m_lineAreaLeft[line] + m_pictures.size + m_margin;
             if (left) {
                 if (onText) m_editArmed = 1;
                 rg_ChuFaJieDianBeiDanJi(m_selectedNode);
@@ -268,9 +268,9 @@ bool rg_OrvaneShuXingKuang::rg_KaiShiBianJi(int32_t node, int32_t line) {
     font.rg_ChiCun = rg_ZiTiDaXiao;
     font.rg_JiaCu = font.rg_QingXie = font.rg_XiaHuaXian = font.rg_ShanChuXian = font.rg_JiaoDu = 0;
     m_editor.SetFontText(font.rg_QuZiTiWenBen());
-    const int32_t x = m_margin + m_surface.Left() + m_lineAreaLeft[line] + m_pictureSize - 1;
+    const int32_t x = m_margin + m_surface.Left() + m_lineAreaLeft[line] + m_pictures.size - 1;
     const int32_t y = line * Pitch() + m_margin;
-    int32_t width = m_lineAreaRight[line] - m_lineAreaLeft[line] + 6 - m_pictureSize - m_margin;
+    int32_t width = m_lineAreaRight[line] - m_lineAreaLeft[line] + 6 - m_pictures.size - m_margin;
     width = std::max(width, 3 * m_textHeight);
     if (x + width > ClientWidth()) width = ClientWidth() - x;
     m_editor.Move(x, y, width, m_rowHeight);

@@ -99,7 +99,7 @@ rg_OrvaneShuXingKuang::PassEnd rg_OrvaneShuXingKuang::RefreshPass(int32_t topArg
     m_rowHeight = m_fixedRowHeight > 0 ? ScaleTruncated(m_fixedRowHeight) : m_textHeight;
     m_expandBoxWidth = m_boxSize;
     m_checkBoxWidth = m_checkBoxes ? m_boxSize : 0;
-    m_rowHeight = std::max({m_rowHeight, m_boxSize, m_textHeight, m_pictureSize});
+    m_rowHeight = std::max({m_rowHeight, m_boxSize, m_textHeight, m_pictures.size});
     const int32_t pitch = Pitch();
     m_lineCapacity = pitch > 0 ? static_cast<int32_t>(std::ceil(static_cast<double>(ClientHeight()) / pitch)) : 0;
     m_lineNodes.clear();
@@ -154,7 +154,7 @@ rg_OrvaneShuXingKuang::PassEnd rg_OrvaneShuXingKuang::RefreshPass(int32_t topArg
         const int32_t gap = m_expandBoxWidth > 0 ? static_cast<int32_t>(m_margin * 0.8) : 0;
         const int32_t checkRoom =
             m_checkBoxWidth > 0 && level != m_levelWithoutCheckRoom ? m_checkBoxWidth + m_margin : 0;
-        const int32_t pictureRoom = m_pictureSize > 0 ? m_pictureSize + m_margin : 0;
+        const int32_t pictureRoom = m_pictures.size > 0 ? m_pictures.size + m_margin : 0;
         const int32_t textX = x0 + m_expandBoxWidth + gap + checkRoom + pictureRoom;
         const int32_t textRight = textX + m_canvas.TextExtent(text).cx;
         widest = std::max(widest, textRight + m_margin);
@@ -180,14 +180,14 @@ rg_OrvaneShuXingKuang::PassEnd rg_OrvaneShuXingKuang::RefreshPass(int32_t topArg
             if (rg_HuiZhiXuanZeKuang(x, top, m_boxSize, m_nodes.Check(n, location))) checkX = x;
         }
         m_lineCheckX.push_back(checkX);
-        if (m_pictureSize > 0) {
+        if (m_pictures.size > 0) {
             int32_t index = m_nodes.Picture(n, location);
             if (selected) {
                 const int32_t own = m_nodes.SelectedPicture(n, location);
                 if (own != -1) index = own;
             }
             rg_HuiZhiTuPian(x0 + m_expandBoxWidth + gap + checkRoom,
-                            y + Rounded((m_rowHeight - m_pictureSize) * 0.5), index);
+                            y + Rounded((m_rowHeight - m_pictures.size) * 0.5), index);
         }
         m_lineAreaLeft.push_back(m_fullRowHighlight ? 0 : textX - pictureRoom);
         m_lineAreaRight.push_back(m_fullRowHighlight ? canvasWidth : textRight);
@@ -405,11 +405,11 @@ int32_t rg_OrvaneShuXingKuang::rg_HuiZhiXuanZeKuang(int32_t x, int32_t y, int32_
 }
 
 void rg_OrvaneShuXingKuang::rg_HuiZhiTuPian(int32_t x, int32_t y, int32_t index) {
-    const CPicture* picture = m_images.At(index);
-    if (!picture || picture->IsEmpty()) return;
+    const CPicture* picture = m_pictures.At(index);
+    if (!picture) return;
     // Every mode this box gives its pictures is -1, a plain copy.
-    m_canvas.CopyBitmap(picture->Handle(), x + (m_pictureSize - picture->Width()) / 2,
-                        y + (m_pictureSize - picture->Height()) / 2);
+    m_canvas.CopyBitmap(picture->Handle(), x + (m_pictures.size - picture->Width()) / 2,
+                        y + (m_pictures.size - picture->Height()) / 2);
 }
 
 }  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian
