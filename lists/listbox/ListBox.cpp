@@ -1,18 +1,11 @@
 #include "lists/listbox/ListBox.h"
 
-#include <initializer_list>
-
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/app/WinWait.h"
 #include "platform/system/Seams.h"
-#include "platform/win/WinReparent.h"
 #include "services/WindowHelpers.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
-
-namespace {
-constexpr wchar_t kPainterFont[] = L"微软雅黑, 11, 0, 0, 0, 0, 0";
-}
 
 rg_OrvaneChaoLieKuang::rg_OrvaneChaoLieKuang() { rg_ChuShiHua(); }
 
@@ -63,48 +56,27 @@ void rg_OrvaneChaoLieKuang::rg_ChuangJianZiZuJian() {
     rg_ZuJianBuJuQi::rg_ChuangJianZiZuJian();
     rg_BangDingShiJian();
 
-    m_editor.SetVisible(false);
-    CreateChild(m_editor, kEditorId, -494, -328, 80, 24);
-
-    m_verticalBar.SetVisible(false);
-    CreateChild(m_verticalBar, kVerticalBarId, 456, 16, 16, 320);
-    m_verticalBar.rg_ShuXiang = 1;
-    m_verticalBar.rg_GengXinChiCun();
-    m_verticalBar.rg_GengXin(0, 0, 0);
-
-    m_horizontalBar.SetVisible(false);
+    CreateEditor(*this, m_editor, kEditorId, {-494, -328, 80, 24});
     m_horizontalBar.rg_BuChang = 5;
-    CreateChild(m_horizontalBar, kHorizontalBarId, 0, 312, 400, 16);
-
-    for (CPainter* strip : {&m_horizontalStrip, &m_verticalStrip}) {
-        strip->SetVisible(false);
-        strip->SetBackgroundColor(0xFFFFFF);
-    }
-    CreateChild(m_horizontalStrip, kHorizontalStripId, 15, 303, 416, 16);
-    CreateChild(m_verticalStrip, kVerticalStripId, 439, 23, 16, 320);
-
-    for (CPainter* painter : {&m_header, &m_surface, &m_canvas}) {
-        painter->SetKeepDrawing(true);
-        painter->SetBackgroundColor(0xFFFFFF);
-        painter->SetFontText(kPainterFont);
-        painter->SetTextColor(0);
-    }
+    Bars().Create(*this, kVerticalBarId,
+                  {{456, 16, 16, 320}, {0, 312, 400, 16}, {15, 303, 416, 16}, {439, 23, 16, 320}});
+    PrepareRowPainter(m_header, true);
     CreateChild(m_header, kHeaderId, 5, 5, 496, 34);
     CreateChild(m_hoverTimer, kHoverTimerId, 408, 336, 26, 26);
     CreateChild(m_resizeTimer, kResizeTimerId, 376, 336, 26, 26);
     CreateChild(m_dragTimer, kDragTimerId, 344, 336, 26, 26);
+    PrepareRowPainter(m_surface, true);
     // The surface takes the keys: a press focuses it and it wants the
     // arrows a dialog manager would take.
     m_surface.SetFocusOnPress(true);
     m_surface.SetWantsAllKeys(true);
     CreateChild(m_surface, kSurfaceId, 77, 147, 496, 264);
-    m_canvas.SetVisible(false);
+    PrepareRowPainter(m_canvas, false);
     CreateChild(m_canvas, kCanvasId, 0, 31, 496, 264);
-    // A window created later lies above those before it: the strips and
-    // the bars go back over the surface.
-    for (CWinControl* child : std::initializer_list<CWinControl*>{&m_horizontalStrip, &m_verticalStrip,
-                                                                  &m_verticalBar, &m_horizontalBar})
-        BringAboveSiblings(*child);
+    // Children lie in the order they were made, the first on top, so only
+    // the editor lies above the bars: they go over it, for an editor opened
+    // on a column that reaches under the vertical bar.
+    Bars().Raise();
 }
 
 int32_t rg_OrvaneChaoLieKuang::HeaderHeight() const { return m_header.HasWindow() ? m_header.Height() : 0; }

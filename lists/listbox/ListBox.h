@@ -20,6 +20,7 @@
 #include "base/Event.h"
 #include "components/RedrawRequestQueue.h"
 #include "components/scroll/ScrollBar.h"
+#include "lists/BoxChildren.h"
 #include "lists/listbox/ListBoxEvents.h"
 #include "lists/listbox/ListBoxRows.h"
 #include "lists/listbox/ListBoxSelection.h"
@@ -184,6 +185,7 @@ private:
     int OnTimerTick(CBaseObject* sender, int tag, TimerTickArgs& args);
 
     bool IsPainter(const CBaseObject* sender) const;
+    BarsAndStrips Bars() { return {m_verticalBar, m_horizontalBar, m_verticalStrip, m_horizontalStrip}; }
     // A hidden column 0 draws no check boxes, so none can be pressed.
     bool CheckBoxColumnShown() const { return IsColumn(0) && !rg_LieShuZu[0].Hidden(); }
     // Dispatches pending messages, updates the bars and sets the vertical

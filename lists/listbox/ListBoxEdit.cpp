@@ -99,10 +99,7 @@ int32_t rg_OrvaneChaoLieKuang::rg_KaiShiBianJi(int32_t row, int32_t column, int3
     m_editRow = row;
     m_editColumn = column;
     m_editing = true;
-    m_editor.SetVisible(true);
-    m_editor.SetSelection(0, static_cast<int>(text.size()));
-    if (m_editor.HasWindow()) SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
-    m_editor.SetFocus();
+    OpenEditor(m_editor);
     return 1;
 }
 

@@ -24,23 +24,6 @@ std::wstring MakeFontText(const std::wstring& face, int32_t size) {
 
 uint32_t Colour(int32_t value) { return static_cast<uint32_t>(value); }
 
-// Placing and showing children costs a trip to the window system each
-// time; the bars are updated with every inserted row, mostly to no change.
-void Place(CWinControl& child, int x, int y, int width, int height) {
-    if (child.HasWindow()) {
-        RECT rect{};
-        GetWindowRect(child.Hwnd(), &rect);
-        MapWindowPoints(nullptr, GetParent(child.Hwnd()), reinterpret_cast<POINT*>(&rect), 2);
-        if (rect.left == x && rect.top == y && rect.right - rect.left == width && rect.bottom - rect.top == height)
-            return;
-    }
-    child.Move(x, y, width, height);
-}
-
-void Show(CWinControl& child, bool visible) {
-    if (!child.HasWindow() || (IsWindowVisible(child.Hwnd()) != FALSE) != visible) child.SetVisible(visible);
-}
-
 }  // namespace
 
 void rg_OrvaneChaoLieKuang::rg_ZhongHuaBiaoXiang(int32_t row, int32_t column, int32_t updateBars,
@@ -335,10 +318,11 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
     const int32_t width = ClientWidth();
     const int32_t height = ClientHeight();
     const int32_t canvasTop = m_canvas.Top();
-    Place(m_horizontalBar, 2, height - m_horizontalBar.Height() - 3,
-          width - (m_verticalShown ? m_verticalBar.Width() : 0) - 4, m_horizontalBar.Height());
-    Place(m_verticalBar, width - m_verticalBar.Width() - 2, canvasTop + 2, m_verticalBar.Width(),
-          height - (m_horizontalShown ? m_horizontalBar.Height() : 0) - canvasTop - 5);
+    BarsAndStrips bars = Bars();
+    bars.PlaceBars({width - m_verticalBar.Width() - 2, canvasTop + 2, m_verticalBar.Width(),
+                    height - (m_horizontalShown ? m_horizontalBar.Height() : 0) - canvasTop - 5},
+                   {2, height - m_horizontalBar.Height() - 3,
+                    width - (m_verticalShown ? m_verticalBar.Width() : 0) - 4, m_horizontalBar.Height()});
     if (m_horizontalShown) {
         const int32_t maximum = ListBoxGeometry::HorizontalMaximum(rg_LieShuZu, canvasWidth);
         if (m_horizontalBar.rg_ZuiDaZhi != maximum) {
@@ -360,14 +344,11 @@ void rg_OrvaneChaoLieKuang::rg_GengXinGunDongTiao() {
     } else {
         m_verticalBar.rg_ZhiWeiZhi(1);
     }
-    Place(m_verticalStrip, m_verticalBar.Left(), m_verticalBar.Top(), m_verticalBar.Width() + 1,
-          height - 2 - m_verticalBar.Top());
-    Place(m_horizontalStrip, m_horizontalBar.Left(), m_horizontalBar.Top(), width - 1 - m_horizontalBar.Left(),
-          m_horizontalBar.Height() + 1);
-    Show(m_verticalStrip, m_verticalShown != 0);
-    Show(m_verticalBar, m_verticalShown != 0);
-    Show(m_horizontalStrip, m_horizontalShown != 0);
-    Show(m_horizontalBar, m_horizontalShown != 0);
+    bars.PlaceStripsAndShow(
+        {m_verticalBar.Left(), m_verticalBar.Top(), m_verticalBar.Width() + 1, height - 2 - m_verticalBar.Top()},
+        {m_horizontalBar.Left(), m_horizontalBar.Top(), width - 1 - m_horizontalBar.Left(),
+         m_horizontalBar.Height() + 1},
+        m_verticalShown != 0, m_horizontalShown != 0);
 }
 
 }  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian

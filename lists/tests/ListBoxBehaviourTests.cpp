@@ -96,6 +96,21 @@ TEST_F(ListBehaviour, TheBarsFollowTheRowsAndTheColumns) {
     EXPECT_EQ(List().VerticalBar().rg_ZuiDaZhi, 20 - 9 + 2);
 }
 
+TEST_F(ListBehaviour, ABarNoLongerNeededGoesWhileTheWindowIsHidden) {
+    HWND bar = List().VerticalBar().Hwnd();
+    ASSERT_TRUE(List().VerticalBarShown());
+    ASSERT_TRUE(IsWindowVisible(bar));
+    ShowWindow(form->Hwnd(), SW_HIDE);  // to the tray, say
+    while (List().rg_QuBiaoXiangShu() > 2) List().rg_ShanChuBiaoXiang(2);
+    PumpPending();
+    EXPECT_FALSE(List().VerticalBarShown());
+    EXPECT_EQ(GetWindowLongPtrW(bar, GWL_STYLE) & WS_VISIBLE, 0);
+    ShowWindow(form->Hwnd(), SW_SHOW);
+    PumpPending();
+    EXPECT_FALSE(IsWindowVisible(bar));
+    EXPECT_TRUE(IsWindowVisible(List().Surface().Hwnd()));
+}
+
 TEST_F(ListBehaviour, TheHorizontalBarPicksTheFirstColumn) {
     List().HorizontalBar().rg_ZhiWeiZhi(6);
     ASSERT_TRUE(PumpUntil([&] { return List().FirstShownColumn() == 1; }, 3000));

@@ -8,17 +8,8 @@ using rg_Orvane_MingLingJi::rg_XianChengChiSuo;
 
 namespace {
 
-constexpr wchar_t kPainterFont[] = L"微软雅黑, 11, 0, 0, 0, 0, 0";
 constexpr DWORD kWorkerRetireWaitMs = 10000;
 constexpr int32_t kPlainCopy = -1;  // the draw mode of every picture of the box
-
-void PreparePainter(CPainter& painter, bool shown) {
-    painter.SetVisible(shown);
-    painter.SetKeepDrawing(true);
-    painter.SetBackgroundColor(0xFFFFFF);
-    painter.SetFontText(kPainterFont);
-    painter.SetTextColor(0);
-}
 
 }  // namespace
 
@@ -97,26 +88,13 @@ void rg_OrvaneShuXingKuang::rg_ChuangJianZiZuJian() {
     rg_ZuJianBuJuQi::rg_ChuangJianZiZuJian();
     rg_BangDingShiJian();
 
-    m_verticalBar.SetVisible(false);
     m_verticalBar.SetTabStop(true);
-    CreateChild(m_verticalBar, 101, 456, 16, 16, 320);
-    m_verticalBar.rg_ShuXiang = 1;
-    m_verticalBar.rg_GengXinChiCun();
-    m_verticalBar.rg_GengXin(0, 0, 0);
-    m_horizontalBar.SetVisible(false);
     m_horizontalBar.SetTabStop(true);
-    CreateChild(m_horizontalBar, 102, 0, 312, 400, 16);
-    for (CPainter* strip : {&m_horizontalStrip, &m_verticalStrip}) {
-        strip->SetVisible(false);
-        strip->SetBackgroundColor(0xFFFFFF);
-    }
-    CreateChild(m_horizontalStrip, 103, 23, 311, 416, 16);
-    CreateChild(m_verticalStrip, 104, 439, 23, 16, 320);
-    m_editor.SetVisible(false);
-    CreateChild(m_editor, 105, -218, -282, 80, 24);
-    PreparePainter(m_canvas, false);
+    Bars().Create(*this, 101, {{456, 16, 16, 320}, {0, 312, 400, 16}, {23, 311, 416, 16}, {439, 23, 16, 320}});
+    CreateEditor(*this, m_editor, 105, {-218, -282, 80, 24});
+    PrepareRowPainter(m_canvas, false);
     CreateChild(m_canvas, 106, 249, 0, 166, 237);
-    PreparePainter(m_surface, true);
+    PrepareRowPainter(m_surface, true);
     m_surface.SetTabStop(true);
     m_surface.SetFocusOnPress(true);
     m_surface.SetWantsAllKeys(true);

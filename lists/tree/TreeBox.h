@@ -13,6 +13,7 @@
 #include "base/Containers.h"
 #include "base/Mutex.h"
 #include "components/scroll/ScrollBar.h"
+#include "lists/BoxChildren.h"
 #include "lists/PictureList.h"
 #include "lists/json/JsonObject.h"
 #include "lists/tree/TreeBoxEvents.h"
@@ -248,6 +249,7 @@ private:
     bool DrawTreeLines(const TreeLineMarks& marks);
     void DrawAncestorLines(const TreeLineMarks& marks);
     void PlaceBars(int32_t visibleCount);
+    BarsAndStrips Bars() { return {m_verticalBar, m_horizontalBar, m_verticalStrip, m_horizontalStrip}; }
     bool Related(int32_t node) const;
     int32_t Pitch() const { return m_lineSpacing + m_rowHeight; }
     int32_t LineUnder(int32_t y) const;

@@ -278,10 +278,7 @@ bool rg_OrvaneShuXingKuang::rg_KaiShiBianJi(int32_t node, int32_t line) {
     m_editOldText = m_editor.Text();
     m_editNode = node;
     BringAboveSiblings(m_editor);
-    m_editor.SetVisible(true);
-    m_editor.SetSelection(0, static_cast<int>(m_editor.Text().size()));
-    if (m_editor.HasWindow()) SendMessageW(m_editor.Hwnd(), EM_SCROLLCARET, 0, 0);
-    m_editor.SetFocus();
+    OpenEditor(m_editor);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/system/Seams.h"
-#include "platform/win/WinReparent.h"
 #include "services/WindowHelpers.h"
 #include "text/FontDescription.h"
 
@@ -279,10 +278,11 @@ void rg_OrvaneShuXingKuang::PlaceBars(int32_t visibleCount) {
     const int32_t boxHeight = ClientHeight();
     const int32_t verticalWidth = m_verticalBar.Width();
     const int32_t horizontalHeight = m_horizontalBar.Height();
-    m_horizontalBar.Move(1, boxHeight - horizontalHeight - 1,
-                         boxWidth - 2 - (m_verticalBarShown ? verticalWidth : 0), horizontalHeight);
-    m_verticalBar.Move(boxWidth - verticalWidth - 1, 1, verticalWidth,
-                       boxHeight - 2 - (m_horizontalBarShown ? horizontalHeight : 0));
+    BarsAndStrips bars = Bars();
+    bars.PlaceBars({boxWidth - verticalWidth - 1, 1, verticalWidth,
+                    boxHeight - 2 - (m_horizontalBarShown ? horizontalHeight : 0)},
+                   {1, boxHeight - horizontalHeight - 1, boxWidth - 2 - (m_verticalBarShown ? verticalWidth : 0),
+                    horizontalHeight});
     if (m_horizontalBarShown) {
         const int32_t view = boxWidth - (m_verticalBarShown ? verticalWidth + 1 : 0);
         const double steps = static_cast<double>(m_canvas.Width() - view) / std::max(1, m_textHeight);
@@ -302,18 +302,11 @@ void rg_OrvaneShuXingKuang::PlaceBars(int32_t visibleCount) {
     } else {
         m_verticalBar.StorePosition(1);
     }
-    if (m_verticalBarShown)
-        m_verticalStrip.Move(m_verticalBar.Left(), m_verticalBar.Top(), verticalWidth + 1, boxHeight);
-    if (m_horizontalBarShown)
-        m_horizontalStrip.Move(m_horizontalBar.Left(), m_horizontalBar.Top(), boxWidth, horizontalHeight + 1);
-    m_verticalStrip.SetVisible(m_verticalBarShown != 0);
-    m_horizontalStrip.SetVisible(m_horizontalBarShown != 0);
-    m_verticalBar.SetVisible(m_verticalBarShown != 0);
-    m_horizontalBar.SetVisible(m_horizontalBarShown != 0);
-    // Strips above the surface, bars above their strips.
-    for (CWinControl* child : std::initializer_list<CWinControl*>{&m_verticalStrip, &m_horizontalStrip,
-                                                                   &m_verticalBar, &m_horizontalBar})
-        BringAboveSiblings(*child);
+    bars.PlaceStripsAndShow({m_verticalBar.Left(), m_verticalBar.Top(), verticalWidth + 1, boxHeight},
+                            {m_horizontalBar.Left(), m_horizontalBar.Top(), boxWidth, horizontalHeight + 1},
+                            m_verticalBarShown != 0, m_horizontalBarShown != 0);
+    // Back over an editor opened above them.
+    bars.Raise();
 }
 
 bool rg_OrvaneShuXingKuang::DrawTreeLines(const TreeLineMarks& marks) {
