@@ -9,15 +9,6 @@
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
-namespace {
-constexpr int32_t kKeyEnter = 13;
-constexpr int32_t kKeySpace = 32;
-constexpr int32_t kKeyUp = 38;
-constexpr int32_t kKeyDown = 40;
-constexpr int32_t kKeyA = 65;
-constexpr int32_t kKeyF2 = 113;
-}  // namespace
-
 int rg_OrvaneChaoLieKuang::OnKeyDown(CBaseObject* sender, int tag, KeyDownArgs& args) {
     if (!IsPainter(sender)) return 0;
     return rg_AnJianChuLi(sender, tag, args.key, args.modifiers);
@@ -27,20 +18,20 @@ int rg_OrvaneChaoLieKuang::rg_AnJianChuLi(CBaseObject*, int, int32_t key, int32_
     rg_AnJianBeiAnXia.Raise(this, ListKeyPressedArgs{key, modifiers});
     const int32_t rows = rg_QuBiaoXiangShu();
     switch (key) {
-        case kKeyUp:
-        case kKeyDown:
+        case VK_UP:
+        case VK_DOWN:
             StepSelection(key);
             break;
-        case kKeyA:
+        case 'A':
             if (modifiers == kModifierCtrl && rg_DuoXuan) {
                 SelectAll(rows);
                 rg_ZhongHuaBiaoXiang(-1, -1, 0, 1);
             }
             break;
-        case kKeyF2:
+        case VK_F2:
             if (rg_QuXianXingXuanZhongXiang() != -1) rg_KaiShiBianJi(m_lastClickedRow, m_lastClickedColumn, kEditByF2);
             break;
-        case kKeySpace:
+        case VK_SPACE:
             if (!rg_XianShiXuanZeKuang || !rg_KongGeQieHuan) break;
             if (rg_DuoXuan) {
                 const CIntArray selected = rg_XuanZhongLieBiao;
@@ -56,9 +47,9 @@ int rg_OrvaneChaoLieKuang::rg_AnJianChuLi(CBaseObject*, int, int32_t key, int32_
 }
 
 void rg_OrvaneChaoLieKuang::StepSelection(int32_t key) {
-    const int32_t row = Step(key == kKeyDown ? 1 : -1, rg_QuBiaoXiangShu());
+    const int32_t row = Step(key == VK_DOWN ? 1 : -1, rg_QuBiaoXiangShu());
     if (row == -1) return;
-    if (row >= rg_DingHang || key == kKeyDown) {
+    if (row >= rg_DingHang || key == VK_DOWN) {
         ScrollIntoView(row);
         SyncVerticalBar(row);
     } else {
@@ -108,7 +99,7 @@ int rg_OrvaneChaoLieKuang::OnEditorFocusLost(CBaseObject* sender, int, FocusLost
 }
 
 int rg_OrvaneChaoLieKuang::OnEditorKeyDown(CBaseObject* sender, int, KeyDownArgs& args) {
-    if (args.key == kKeyEnter) rg_JieShuBianJi(sender);
+    if (args.key == VK_RETURN) rg_JieShuBianJi(sender);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win/ControlEvents.h"
+
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 
 // The cell under the mouse.
@@ -57,10 +59,8 @@ struct CheckBoxClickedArgs {
     uint8_t state = 0;  // after the toggle
 };
 
-// Raised before the box's own key handling; the result is ignored.
-struct ListKeyPressedArgs {
-    int32_t key = 0;        // virtual-key code
-    int32_t modifiers = 0;  // 0x2000 Ctrl, 0x8000 Shift, 0x4000 Alt
-};
+// Raised before the box's own key handling, with the virtual-key code and
+// the modifier bits; the result is ignored.
+using ListKeyPressedArgs = KeyEventArgs<struct ListKeyPressedTag>;
 
 }  // namespace rg_OrvaneMingLingJi_ChuangKouZuJian
