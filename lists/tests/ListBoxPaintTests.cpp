@@ -24,6 +24,9 @@ constexpr COLORREF kHeaderCell = 0xDBEAEB;
 class ListPainting : public ListWindowTest {
 protected:
     void SetUp() override {
+        // Earlier input tests leave the pointer over where the box opens; a
+        // header cell under it would be drawn hot.
+        ASSERT_TRUE(testsupport::XdoMove(1900, 1060));
         Open();
         AddMainWindowColumns(List());
         const CByteBuffer bmp = TestBmpBytes(24, 24, kPictureColour);
