@@ -3,7 +3,8 @@
 #include "banner/brand/MakerSettings.h"
 #include "components/BitmapOps.h"
 #include "services/TrayHelpers.h"
-#include "services/WindowHelpers.h"
+#include "services/files/FileIcon.h"
+#include "services/window/DpiScaling.h"
 #include "text/PathParts.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;

@@ -13,7 +13,7 @@
 #include "services/LogonEntry.h"
 #include "services/PathExists.h"
 #include "services/ProcessList.h"
-#include "services/WindowHelpers.h"
+#include "services/window/MessageWait.h"
 #include "text/PathParts.h"
 #include "text/TextCommands.h"
 

@@ -17,7 +17,7 @@
 #include "services/LogonEntry.h"
 #include "services/PathExists.h"
 #include "services/TrayHelpers.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 #include "text/PathParts.h"
 
 using namespace rg_Orvane_MingLingJi;

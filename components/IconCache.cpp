@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/system/ProgramFile.h"
 #include "base/BlockHash.h"
 #include "components/IconCacheRecords.h"
 #include "platform/svg/SvgRender.h"
+#include "platform/system/ProgramFile.h"
 #include "services/FileReplace.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 #include "text/PathParts.h"
 
 namespace rg_Orvane_MingLingJi {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/system/ProgramFile.h"
 #include "components/BitmapOps.h"
-#include "services/WindowHelpers.h"
+#include "platform/system/ProgramFile.h"
+#include "services/files/FileIcon.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

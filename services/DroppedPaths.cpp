@@ -3,7 +3,8 @@
 #include "platform/win/WinDialogs.h"
 #include "services/FolderListing.h"
 #include "services/InformationBox.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
+#include "services/window/WindowTitle.h"
 #include "text/PathParts.h"
 
 namespace rg_Orvane_MingLingJi {

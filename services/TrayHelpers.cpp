@@ -3,12 +3,12 @@
 #include <string>
 
 #include "platform/app/AppProgramTexts.h"
+#include "platform/app/WinWait.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/win/WinDialogs.h"
 #include "platform/win/WinForm.h"
-#include "platform/app/WinWait.h"
 #include "services/ProgramSettings.h"
-#include "services/WindowHelpers.h"
+#include "services/files/FileIcon.h"
 #include "text/PathParts.h"
 
 namespace rg_Orvane_MingLingJi {

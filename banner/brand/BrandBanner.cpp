@@ -4,7 +4,7 @@
 #include "banner/brand/MakerSettings.h"
 #include "platform/system/ResourceBytes.h"
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_Orvane_GongNengChuangKou {
 

@@ -4,7 +4,8 @@
 
 #include "banner/brand/BrandingRecord.h"
 #include "platform/app/AppProgramTexts.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
+#include "services/window/WindowTitle.h"
 
 namespace rg_Orvane_GongNengChuangKou {
 

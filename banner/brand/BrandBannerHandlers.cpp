@@ -11,7 +11,8 @@
 #include "platform/app/AppProgramTexts.h"
 #include "platform/app/WinWait.h"
 #include "platform/win/WinWebAddress.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
+#include "services/window/WindowTitle.h"
 
 namespace rg_Orvane_GongNengChuangKou {
 

@@ -1,7 +1,7 @@
 #include "banner/inputbox/FileImport.h"
 
 #include "platform/win/WinDialogs.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
 #include "text/TextCommands.h"
 #include "text/TextFileReader.h"
 

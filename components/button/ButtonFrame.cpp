@@ -7,7 +7,7 @@
 #include "components/button/ButtonLayout.h"
 #include "components/button/HotPicture.h"
 #include "components/button/RadioGlyphs.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -4,7 +4,7 @@
 #include "components/colour/ColourTexts.h"
 #include "platform/app/WinWait.h"
 #include "platform/win/CtlTooltip.h"
-#include "services/WindowHelpers.h"
+#include "services/window/WindowRect.h"
 #include "text/Colours.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {

@@ -6,7 +6,7 @@
 #include "components/colour/ColourGrid.h"
 #include "components/colour/ColourGridCache.h"
 #include "platform/paint/SurfaceSnapshot.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -1,6 +1,6 @@
 #include "components/colour/ColourGridCache.h"
 
-#include "services/WindowHelpers.h"
+#include "services/window/IntegerHelpers.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -12,19 +12,19 @@
 #include <string>
 
 #include "base/Containers.h"
+#include "components/combo/ComboEvents.h"
+#include "components/combo/ComboItem.h"
+#include "components/combo/ComboItems.h"
+#include "components/pictures/PictureGroup.h"
+#include "components/scroll/ScrollBar.h"
 #include "platform/controls/CtlEdit.h"
 #include "platform/controls/CtlTimer.h"
 #include "platform/controls/PainterControl.h"
 #include "platform/win/WinComponent.h"
 #include "services/HoverTracker.h"
-#include "services/WindowHelpers.h"
 #include "services/WorkQueue.h"
+#include "services/window/WindowRect.h"
 #include "text/FontDescription.h"
-#include "components/pictures/PictureGroup.h"
-#include "components/scroll/ScrollBar.h"
-#include "components/combo/ComboEvents.h"
-#include "components/combo/ComboItem.h"
-#include "components/combo/ComboItems.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

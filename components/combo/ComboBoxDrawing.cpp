@@ -6,6 +6,7 @@
 #include "components/TextMeasure.h"
 #include "components/combo/ComboGeometry.h"
 #include "components/combo/ComboRows.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

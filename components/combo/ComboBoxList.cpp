@@ -6,6 +6,9 @@
 #include "components/combo/ComboGeometry.h"
 #include "platform/app/WinWait.h"
 #include "platform/win/WinReparent.h"
+#include "services/window/DpiScaling.h"
+#include "services/window/KeyState.h"
+#include "services/window/WindowRect.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -8,6 +8,7 @@
 #include "components/combo/ComboUrlMode.h"
 #include "platform/app/WinWait.h"
 #include "services/Launcher.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -8,7 +8,7 @@
 #include "components/scroll/ScrollBarGeometry.h"
 #include "platform/system/Seams.h"
 #include "platform/win/CtlTooltip.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -3,7 +3,7 @@
 #include "components/scroll/ScrollBar.h"
 
 #include "components/scroll/ScrollBarGeometry.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -10,7 +10,6 @@
 #include "platform/paint/ImageDecode.h"
 #include "platform/paint/ImagePixels.h"
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
 #include "tests/support/ScaleSeams.h"
 #include "tests/support/TestSupport.h"
 

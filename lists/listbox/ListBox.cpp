@@ -3,7 +3,7 @@
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/app/WinWait.h"
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
+#include "services/window/IntegerHelpers.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -8,7 +8,7 @@
 #include "lists/listbox/ListBox.h"
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -10,7 +10,8 @@
 #include "lists/listbox/ListBox.h"
 #include "lists/listbox/ListBoxGeometry.h"
 #include "platform/app/WinWait.h"
-#include "services/WindowHelpers.h"
+#include "services/window/IntegerHelpers.h"
+#include "services/window/KeyState.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -4,7 +4,7 @@
 #include "lists/tree/TreeBox.h"
 
 #include "platform/win/WinReparent.h"
-#include "services/WindowHelpers.h"
+#include "services/window/KeyState.h"
 #include "text/FontDescription.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {

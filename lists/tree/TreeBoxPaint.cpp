@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/system/Seams.h"
-#include "services/WindowHelpers.h"
+#include "services/window/DpiScaling.h"
+#include "services/window/IntegerHelpers.h"
 #include "text/FontDescription.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {

@@ -10,7 +10,7 @@
 #include "services/DroppedPaths.h"
 #include "services/FileDialog.h"
 #include "services/FolderListing.h"
-#include "services/WindowHelpers.h"
+#include "services/window/WindowTitle.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DialogTypist.h"
 #include "tests/support/MessageBoxSeams.h"

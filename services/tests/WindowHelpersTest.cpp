@@ -1,4 +1,10 @@
-#include "services/WindowHelpers.h"
+#include "services/files/FileIcon.h"
+#include "services/window/DpiScaling.h"
+#include "services/window/IntegerHelpers.h"
+#include "services/window/KeyState.h"
+#include "services/window/MessageWait.h"
+#include "services/window/WindowRect.h"
+#include "services/window/WindowTitle.h"
 
 #include <gtest/gtest.h>
 
