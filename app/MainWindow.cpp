@@ -2,9 +2,9 @@
 
 #include "banner/brand/MakerSettings.h"
 #include "components/BitmapOps.h"
-#include "services/TrayHelpers.h"
 #include "services/files/FileIcon.h"
 #include "services/window/DpiScaling.h"
+#include "services/window/TrayHelpers.h"
 #include "text/PathParts.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/win/WinReparent.h"
-#include "services/FileDialog.h"
-#include "services/InformationBox.h"
-#include "services/Launcher.h"
-#include "services/LogonEntry.h"
-#include "services/PathExists.h"
-#include "services/ProcessList.h"
+#include "services/files/FileDialog.h"
+#include "services/files/PathExists.h"
+#include "services/processes/Launcher.h"
+#include "services/processes/LogonEntry.h"
+#include "services/processes/ProcessList.h"
+#include "services/window/InformationBox.h"
 #include "services/window/MessageWait.h"
 #include "text/PathParts.h"
 #include "text/TextCommands.h"

@@ -13,11 +13,11 @@
 #include "platform/image/IcoDecode.h"
 #include "platform/image/PngEncode.h"
 #include "platform/image/QualityShrink.h"
-#include "services/InformationBox.h"
-#include "services/LogonEntry.h"
-#include "services/PathExists.h"
-#include "services/TrayHelpers.h"
+#include "services/files/PathExists.h"
+#include "services/processes/LogonEntry.h"
 #include "services/window/DpiScaling.h"
+#include "services/window/InformationBox.h"
+#include "services/window/TrayHelpers.h"
 #include "text/PathParts.h"
 
 using namespace rg_Orvane_MingLingJi;

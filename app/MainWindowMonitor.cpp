@@ -8,11 +8,11 @@
 
 #include "app/ProgramFiles.h"
 #include "platform/system/Seams.h"
-#include "services/DurationText.h"
-#include "services/FileSystemPath.h"
-#include "services/Launcher.h"
-#include "services/PathExists.h"
-#include "services/ProcessList.h"
+#include "services/clocks/DurationText.h"
+#include "services/files/FileSystemPath.h"
+#include "services/files/PathExists.h"
+#include "services/processes/Launcher.h"
+#include "services/processes/ProcessList.h"
 
 using namespace rg_Orvane_MingLingJi;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "components/IconCache.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "text/PathParts.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;

@@ -1,6 +1,6 @@
 #include "app/ProgramFiles.h"
 
-#include "services/ShortcutInfo.h"
+#include "services/files/ShortcutInfo.h"
 #include "text/PathParts.h"
 
 std::wstring LowerExtension(const std::wstring& path) {

@@ -4,8 +4,8 @@
 
 #include "base/ByteBuffer.h"
 #include "platform/system/ProgramFile.h"
-#include "services/ContentDigest.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ContentDigest.h"
+#include "services/settings/ProgramSettings.h"
 #include "text/TextFileReader.h"
 
 std::wstring SettingsFilePath() {

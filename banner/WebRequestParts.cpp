@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/system/UniqueHandle.h"
-#include "services/PatternPieces.h"
+#include "services/files/PatternPieces.h"
 
 namespace rg_Orvane_MingLingJi {
 

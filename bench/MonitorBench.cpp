@@ -16,7 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "banner/brand/MakerSettings.h"
-#include "services/ProcessList.h"
+#include "services/processes/ProcessList.h"
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 

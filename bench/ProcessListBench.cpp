@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/system/ProgramFile.h"
-#include "services/ProcessList.h"
+#include "services/processes/ProcessList.h"
 
 namespace {
 

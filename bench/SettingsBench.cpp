@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "services/ContentDigest.h"
-#include "services/SettingsStore.h"
+#include "services/settings/ContentDigest.h"
+#include "services/settings/SettingsStore.h"
 
 using rg_Orvane_MingLingJi::rg_OrvaneNeiCunPeiZhiJiLei;
 

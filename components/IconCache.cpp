@@ -8,7 +8,7 @@
 #include "components/IconCacheRecords.h"
 #include "platform/svg/SvgRender.h"
 #include "platform/system/ProgramFile.h"
-#include "services/FileReplace.h"
+#include "services/files/FileReplace.h"
 #include "services/window/DpiScaling.h"
 #include "text/PathParts.h"
 

@@ -4,7 +4,7 @@
 // frame), then appends the block and works the queue off unless it is
 // already being worked off. Equal waiting requests are drawn once.
 //
-// The owner binds the item event (QueueItemArgs, services/WorkQueue.h) to its
+// The owner binds the item event (QueueItemArgs, services/threads/WorkQueue.h) to its
 // frame drawing and reads the fields back with Field.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 #include "base/ByteBuffer.h"
 #include "base/Object.h"
-#include "services/WorkQueue.h"
+#include "services/threads/WorkQueue.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -8,7 +8,7 @@
 
 #include "components/TextMeasure.h"
 #include "platform/system/Seams.h"
-#include "services/PositionRecord.h"
+#include "services/window/PositionRecord.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "app/StartupClass.h"
 #include "banner/brand/MakerSettings.h"
 #include "platform/app/AppProgramTexts.h"
-#include "app/StartupClass.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DropFiles.h"
 #include "tests/support/ProcessList.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/tests/HandlerTestHost.h"
-#include "services/LogonEntry.h"
+#include "services/processes/LogonEntry.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestProcess.h"
 

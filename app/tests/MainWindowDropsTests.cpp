@@ -14,7 +14,7 @@
 #include "platform/paint/ImagePixels.h"
 #include "platform/system/ProgramFile.h"
 #include "platform/win/WinMessages.h"
-#include "services/LogonEntry.h"
+#include "services/processes/LogonEntry.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 

@@ -12,7 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramIconClass.h"
 #include "platform/system/Seams.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScaleSeams.h"
 #include "tests/support/ScopedTempDir.h"

@@ -13,7 +13,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SettingsFile.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestFiles.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestFiles.h"

@@ -8,8 +8,8 @@
 #include "platform/app/WinWait.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinDialogs.h"
-#include "services/DroppedPaths.h"
-#include "services/InformationBox.h"
+#include "services/window/DroppedPaths.h"
+#include "services/window/InformationBox.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -17,7 +17,7 @@
 #include "platform/controls/CtlPictureBox.h"
 #include "platform/controls/PainterControl.h"
 #include "platform/win/WinForm.h"
-#include "services/PositionRecord.h"
+#include "services/window/PositionRecord.h"
 
 namespace rg_Orvane_MingLingJi {
 

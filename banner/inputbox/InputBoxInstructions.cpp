@@ -5,8 +5,8 @@
 
 #include "banner/inputbox/FileImport.h"
 #include "banner/inputbox/InstructionText.h"
-#include "services/InformationBox.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
+#include "services/window/InformationBox.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -1,6 +1,6 @@
 #include "banner/inputbox/InstructionText.h"
 
-#include "services/SettingsAccess.h"
+#include "services/settings/SettingsAccess.h"
 
 namespace rg_Orvane_MingLingJi {
 

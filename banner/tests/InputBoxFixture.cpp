@@ -1,6 +1,6 @@
 #include "banner/tests/InputBoxFixture.h"
 
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 
 namespace inputboxtest {
 

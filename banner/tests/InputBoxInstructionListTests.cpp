@@ -8,7 +8,7 @@
 #include <string>
 
 #include "banner/tests/InputBoxFixture.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 
 using namespace rg_Orvane_MingLingJi;
 using namespace inputboxtest;

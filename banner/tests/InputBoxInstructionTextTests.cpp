@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 
 using namespace rg_Orvane_MingLingJi;
 

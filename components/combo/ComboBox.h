@@ -21,8 +21,8 @@
 #include "platform/controls/CtlTimer.h"
 #include "platform/controls/PainterControl.h"
 #include "platform/win/WinComponent.h"
-#include "services/HoverTracker.h"
-#include "services/WorkQueue.h"
+#include "services/threads/WorkQueue.h"
+#include "services/window/HoverTracker.h"
 #include "services/window/WindowRect.h"
 #include "text/FontDescription.h"
 

@@ -7,7 +7,7 @@
 #include "components/combo/ComboDateTime.h"
 #include "components/combo/ComboUrlMode.h"
 #include "platform/app/WinWait.h"
-#include "services/Launcher.h"
+#include "services/processes/Launcher.h"
 #include "services/window/DpiScaling.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {

@@ -1,7 +1,7 @@
 // The settings store's operation on a combo box, defined here because the
 // combo box lives in this folder.
 #include "components/combo/ComboBox.h"
-#include "services/ComponentSettings.h"
+#include "services/settings/ComponentSettings.h"
 
 namespace rg_Orvane_MingLingJi {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "components/tests/ComboBoxTestHost.h"
-#include "services/ComponentSettings.h"
+#include "services/settings/ComponentSettings.h"
 
 using namespace combotest;
 using rg_Orvane_MingLingJi::rg_OrvaneMFCZuJianPeiZhiLei;

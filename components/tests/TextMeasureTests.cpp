@@ -8,7 +8,7 @@
 #include "components/tests/FixedTextExtent.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinControl.h"
-#include "services/PositionRecord.h"
+#include "services/window/PositionRecord.h"
 #include "tests/support/ScaleSeams.h"
 
 using namespace rg_Orvane_MingLingJi;

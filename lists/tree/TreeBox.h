@@ -22,9 +22,9 @@
 #include "platform/controls/CtlTimer.h"
 #include "platform/controls/PainterControl.h"
 #include "platform/win/WinComponent.h"
-#include "services/BusyGuard.h"
-#include "services/FileDropRelay.h"
-#include "services/ThreadPool.h"
+#include "services/threads/BusyGuard.h"
+#include "services/threads/ThreadPool.h"
+#include "services/window/FileDropRelay.h"
 
 namespace rg_OrvaneMingLingJi_ChuangKouZuJian {
 

@@ -12,7 +12,7 @@
 
 #include "base/Mutex.h"
 #include "lists/tree/TreeIndexBuild.h"
-#include "services/BusyGuard.h"
+#include "services/threads/BusyGuard.h"
 
 class TreeIndexJobs : public std::enable_shared_from_this<TreeIndexJobs> {
 public:

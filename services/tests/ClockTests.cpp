@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "services/Clock.h"
-#include "services/StaticClock.h"
+#include "services/clocks/Clock.h"
+#include "services/clocks/StaticClock.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TimerSentinel.h"
 

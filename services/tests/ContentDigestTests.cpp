@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/ContentDigest.h"
+#include "services/settings/ContentDigest.h"
 
 using namespace rg_Orvane_MingLingJi;
 

@@ -1,4 +1,4 @@
-#include "services/DurationText.h"
+#include "services/clocks/DurationText.h"
 
 #include <gtest/gtest.h>
 

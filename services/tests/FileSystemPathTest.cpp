@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "services/FileSystemPath.h"
+#include "services/files/FileSystemPath.h"
 
 using namespace rg_Orvane_MingLingJi;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/win/WinControl.h"
-#include "services/HoverTracker.h"
+#include "services/window/HoverTracker.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TimerSentinel.h"
 

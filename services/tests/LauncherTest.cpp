@@ -1,4 +1,4 @@
-#include "services/Launcher.h"
+#include "services/processes/Launcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/LogonEntry.h"
+#include "services/processes/LogonEntry.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

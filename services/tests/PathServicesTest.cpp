@@ -7,9 +7,9 @@
 
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
-#include "services/DroppedPaths.h"
-#include "services/FileDialog.h"
-#include "services/FolderListing.h"
+#include "services/files/FileDialog.h"
+#include "services/files/FolderListing.h"
+#include "services/window/DroppedPaths.h"
 #include "services/window/WindowTitle.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/DialogTypist.h"

@@ -1,4 +1,4 @@
-#include "services/ProcessList.h"
+#include "services/processes/ProcessList.h"
 
 #include <gtest/gtest.h>
 

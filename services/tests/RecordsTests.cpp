@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "services/FileDropRelay.h"
-#include "services/PositionRecord.h"
+#include "services/window/FileDropRelay.h"
+#include "services/window/PositionRecord.h"
 
 using namespace rg_Orvane_MingLingJi;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "services/ComponentSettings.h"
-#include "services/ProgramSettings.h"
-#include "services/SettingsAccess.h"
+#include "services/settings/ComponentSettings.h"
+#include "services/settings/ProgramSettings.h"
+#include "services/settings/SettingsAccess.h"
 #include "services/tests/SettingsFileHelpers.h"
 #include "tests/support/ScopedTempDir.h"
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "services/ContentDigest.h"
-#include "services/SettingsStore.h"
+#include "services/settings/ContentDigest.h"
+#include "services/settings/SettingsStore.h"
 #include "services/tests/SettingsFileHelpers.h"
 #include "tests/support/ScopedTempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "services/SettingsStore.h"
+#include "services/settings/SettingsStore.h"
 
 using namespace rg_Orvane_MingLingJi;
 

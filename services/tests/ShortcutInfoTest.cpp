@@ -1,4 +1,4 @@
-#include "services/ShortcutInfo.h"
+#include "services/files/ShortcutInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/Stopwatch.h"
+#include "services/clocks/Stopwatch.h"
 
 #include <gtest/gtest.h>
 

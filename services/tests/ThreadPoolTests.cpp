@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/ThreadPool.h"
+#include "services/threads/ThreadPool.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ThreadList.h"
 

@@ -1,11 +1,11 @@
-#include "services/TrayHelpers.h"
+#include "services/window/TrayHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/app/AppProgramTexts.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
-#include "services/ProgramSettings.h"
+#include "services/settings/ProgramSettings.h"
 #include "tests/support/MessageBoxSeams.h"
 #include "tests/support/PumpUntil.h"
 

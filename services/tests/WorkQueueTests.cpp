@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/BusyGuard.h"
-#include "services/WorkQueue.h"
+#include "services/threads/BusyGuard.h"
+#include "services/threads/WorkQueue.h"
 
 using namespace rg_Orvane_MingLingJi;
 

@@ -4,7 +4,7 @@
 
 #include "platform/app/AppFrame.h"
 #include "platform/win/WinForm.h"
-#include "services/InformationBox.h"
+#include "services/window/InformationBox.h"
 #include "text/TextCommands.h"
 
 namespace rg_Orvane_MingLingJi {

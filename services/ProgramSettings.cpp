@@ -1,7 +1,0 @@
-#include "services/ProgramSettings.h"
-
-namespace rg_Orvane_MingLingJi {
-
-rg_OrvaneMFCZuJianPeiZhiLei rg_QuanJuPeiZhi;
-
-}  // namespace rg_Orvane_MingLingJi
