@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 #include "components/BitmapOps.h"
 #include "services/files/FileIcon.h"
 #include "services/window/DpiScaling.h"

@@ -1,7 +1,7 @@
 #include "app/ProgramWideObjects.h"
 
-#include "banner/UrlRedirect.h"
 #include "banner/inputbox/InputBox.h"
+#include "banner/web/UrlRedirect.h"
 #include "platform/app/AppProgramTexts.h"
 
 void ConstructProgramWideObjects() {

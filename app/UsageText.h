@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 
 // The maker's web host named in the usage text's first paragraph.
 inline constexpr const wchar_t* kMakerWebHost = rg_Orvane_GongNengChuangKou::kMakerSiteHost;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 #include "services/processes/ProcessList.h"
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"

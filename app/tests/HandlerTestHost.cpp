@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/StartupClass.h"
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 #include "platform/app/AppProgramTexts.h"
 #include "services/settings/ProgramSettings.h"
 #include "tests/support/BuildPaths.h"

@@ -1,7 +1,7 @@
 #include "banner/brand/BrandBanner.h"
 
 #include "banner/brand/BrandingRecord.h"
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 #include "platform/system/ResourceBytes.h"
 #include "platform/system/Seams.h"
 #include "services/window/DpiScaling.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "banner/brand/BrandingRecord.h"
-#include "banner/brand/MakerSettings.h"
 #include "banner/inputbox/InputBox.h"
 #include "banner/news/NewsFetch.h"
+#include "banner/web/MakerSettings.h"
 #include "platform/app/AppProgramTexts.h"
 #include "platform/app/WinWait.h"
 #include "platform/win/WinWebAddress.h"

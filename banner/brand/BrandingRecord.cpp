@@ -1,6 +1,6 @@
 #include "banner/brand/BrandingRecord.h"
 
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 #include "text/RegularExpression.h"
 #include "text/TextCommands.h"
 

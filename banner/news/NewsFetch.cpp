@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "banner/WebAccess.h"
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
+#include "banner/web/WebAccess.h"
 #include "text/Charset.h"
 #include "text/TextCommands.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "banner/brand/BrandingRecord.h"
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 
 using namespace rg_Orvane_GongNengChuangKou;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "banner/brand/MakerSettings.h"
 #include "banner/news/NewsFetch.h"
+#include "banner/web/MakerSettings.h"
 
 using namespace rg_Orvane_GongNengChuangKou;
 

@@ -15,8 +15,8 @@
 
 #include "banner/brand/BrandBanner.h"
 #include "banner/brand/BrandingRecord.h"
-#include "banner/brand/MakerSettings.h"
 #include "banner/tests/LocalHttpServer.h"
+#include "banner/web/MakerSettings.h"
 #include "components/IconCache.h"
 #include "platform/app/AppFrame.h"
 #include "platform/app/AppProgramTexts.h"

@@ -1,5 +1,5 @@
 // The URL redirect object and its request object under Wine.
-#include "banner/UrlRedirect.h"
+#include "banner/web/UrlRedirect.h"
 
 #include <oaidl.h>
 #include <windows.h>

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "banner/WebAccess.h"
 #include "banner/tests/LocalHttpServer.h"
+#include "banner/web/WebAccess.h"
 #include "platform/app/AppFrame.h"
 #include "tests/support/NetworkSuite.h"
 

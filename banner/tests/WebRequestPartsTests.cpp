@@ -1,6 +1,6 @@
 // The address fixes, header lines and proxy texts of a web request, as
 // tables.
-#include "banner/WebRequestParts.h"
+#include "banner/web/WebRequestParts.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "banner/brand/MakerSettings.h"
+#include "banner/web/MakerSettings.h"
 
 namespace rg_Orvane_GongNengChuangKou {
 

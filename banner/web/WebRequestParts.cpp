@@ -1,4 +1,4 @@
-#include "banner/WebRequestParts.h"
+#include "banner/web/WebRequestParts.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "banner/WebAccess.h"
+#include "banner/web/WebAccess.h"
 
 #include <atomic>
 

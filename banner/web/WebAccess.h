@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "banner/WebRequestParts.h"
+#include "banner/web/WebRequestParts.h"
 #include "base/ByteBuffer.h"
 #include "base/Containers.h"
 #include "base/Mutex.h"

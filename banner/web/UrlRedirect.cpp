@@ -1,4 +1,4 @@
-#include "banner/UrlRedirect.h"
+#include "banner/web/UrlRedirect.h"
 
 #include <objbase.h>
 
