@@ -17,6 +17,7 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextBytes.h"
 
 using rg_Orvane_MingLingJi::rg_QuanJuPeiZhi;
 
@@ -53,12 +54,7 @@ std::string Shown(const Bytes& bytes) {
         else
             text += unit;
     }
-    const int length = static_cast<int>(text.size());
-    std::string utf8(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr,
-                                                             nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
-    return head + std::string("\n") + utf8;
+    return head + std::string("\n") + testsupport::Utf8(text);
 }
 
 // Whether the file holds exactly FF FE and the text's UTF-16LE code units.
@@ -115,12 +111,6 @@ std::wstring OwnPath() {
     return std::wstring(path, length);
 }
 
-std::string Narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
-
 struct Row {
     std::wstring name, arguments, state, path;
     int check;
@@ -128,8 +118,9 @@ struct Row {
 };
 
 void PrintTo(const Row& r, std::ostream* out) {
-    *out << "{" << Narrow(r.name) << " | " << Narrow(r.arguments) << " | " << Narrow(r.state) << " | "
-         << Narrow(r.path) << " | " << r.check << "}";
+    using testsupport::Utf8;
+    *out << "{" << Utf8(r.name) << " | " << Utf8(r.arguments) << " | " << Utf8(r.state) << " | " << Utf8(r.path)
+         << " | " << r.check << "}";
 }
 
 // Counts the close requests the window gets and how deep inside them its
@@ -343,7 +334,7 @@ TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
         ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(std::wstring(L"[主界面]\r\n程序数=") + count +
                                                   L"\r\n0_程序路径=C:\\a\\zero.exe\r\n")));
         Open();
-        EXPECT_EQ(List().rg_QuBiaoXiangShu(), 0) << Narrow(count);
+        EXPECT_EQ(List().rg_QuBiaoXiangShu(), 0) << testsupport::Utf8(count);
     }
 }
 

@@ -9,8 +9,10 @@
 
 #include "banner/news/NewsFetch.h"
 #include "banner/web/MakerSettings.h"
+#include "tests/support/TextBytes.h"
 
 using namespace rg_Orvane_GongNengChuangKou;
+using testsupport::Utf8;
 
 namespace bannertest {
 namespace {
@@ -45,14 +47,6 @@ protected:
         SetNewsFileHost(L"127.0.0.1:" + std::to_wstring(server.Port()));
     }
 };
-
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
 
 LocalHttpServer::Handler NewsFiles(const std::string& svg, const std::string& txt) {
     return [svg, txt](const SeenRequest& request) {

@@ -9,6 +9,7 @@
 
 #include "banner/tests/InputBoxFixture.h"
 #include "services/settings/ProgramSettings.h"
+#include "tests/support/TextBytes.h"
 
 using namespace rg_Orvane_MingLingJi;
 using namespace inputboxtest;
@@ -29,9 +30,7 @@ std::vector<Row> Rows(const rg_OrvaneZuGeKuang1& list) {
 }
 
 void PrintTo(const Row& row, std::ostream* out) {
-    std::string text;
-    for (wchar_t c : row.text) text += c < 128 ? static_cast<char>(c) : '?';
-    *out << "{" << text << ", " << row.picture << "}";
+    *out << "{" << testsupport::Utf8(row.text) << ", " << row.picture << "}";
 }
 
 // The list without a window: everything it does for the box works on its items.

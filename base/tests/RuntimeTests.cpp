@@ -5,12 +5,12 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <cwchar>
 #include <string>
 
 #include "base/Random.h"
 #include "base/RuntimeException.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/TextBytes.h"
 #include "tests/support/UnixCommand.h"
 
 TEST(RuntimeException, KeepsCodeAndDescriptionAndFormsItsText) {
@@ -140,8 +140,8 @@ TEST(UnixTimeSeconds, IsTheLocalClockWithTheStandardBiasOnly) {
         const int status = testsupport::RunSelfUnderWine(
             L"TZ=" + std::wstring(c.zone) + L" " + kZoneVariable + L"=" + c.zone, L"UnixTimeSecondsChild.*", 60000,
             &output);
-        const std::string zone(c.zone, c.zone + wcslen(c.zone));
-        EXPECT_TRUE(status == 0 || status == static_cast<int>(kPassedInDaylightTime)) << zone << "\n" << output;
+        EXPECT_TRUE(status == 0 || status == static_cast<int>(kPassedInDaylightTime))
+            << testsupport::Utf8(c.zone) << "\n" << output;
         sawDaylightTime = sawDaylightTime || status == static_cast<int>(kPassedInDaylightTime);
     }
     // New York keeps daylight time from March to November, Sydney from

@@ -132,9 +132,8 @@ public:
         return editStartAnswer;
     }
     int OnEditFinished(CBaseObject*, int, TreeEditFinishedArgs& a) {
-        std::string oldText(a.oldText.begin(), a.oldText.end());
-        std::string newText(a.newText.begin(), a.newText.end());
-        Note("edit-finished(" + std::to_string(a.node) + "," + oldText + "," + newText + ")");
+        Note("edit-finished(" + std::to_string(a.node) + "," + testsupport::Utf8(a.oldText) + "," +
+             testsupport::Utf8(a.newText) + ")");
         return editFinishAnswer;
     }
     int OnHidden(CBaseObject*, int, TreeBoxHiddenArgs&) { return Note("hidden()"); }

@@ -4,13 +4,12 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "base/RuntimeException.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/TextBytes.h"
 
 namespace {
 
@@ -35,13 +34,6 @@ bool SameFolder(const std::wstring& a, const std::wstring& b) {
 std::wstring SystemFolder() {
     wchar_t path[MAX_PATH];
     return std::wstring(path, GetSystemDirectoryW(path, MAX_PATH));
-}
-
-std::string Utf8(const std::wstring& text) {
-    std::string out(text.size() * 3 + 1, '\0');
-    out.resize(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(),
-                                   static_cast<int>(out.size()), nullptr, nullptr));
-    return out;
 }
 
 std::wstring ThrownText(const std::vector<BoundFunctionEntry>& table, int* code) {
@@ -130,8 +122,8 @@ TEST(BoundFunctionsPlanted, ChildReportsWhereTheFunctionComesFrom) {
         BindFunctions();
         function = reinterpret_cast<const void*>(Bound().GetModuleFileNameExW);
     }
-    std::ofstream out(report, std::ios::binary);
-    out << Utf8(function ? ModulePathOf(function) : L"(none)");
+    const std::wstring found = function ? ModulePathOf(function) : L"(none)";
+    ASSERT_TRUE(testsupport::WriteFileBytes(report, testsupport::Utf8(found)));
 }
 
 namespace {
@@ -148,12 +140,7 @@ std::wstring PathFoundBesidePlant(const testsupport::ScopedTempDir& dir, const s
     SetEnvironmentVariableW(kReportVariable, nullptr);
     SetEnvironmentVariableW(kModeVariable, nullptr);
     if (!started || !child.WaitExit(60000) || child.ExitCode() != 0) return L"(child failed)";
-    std::ifstream in(report.c_str(), std::ios::binary);
-    std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::wstring path(utf8.size(), L'\0');
-    path.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), path.data(),
-                                    static_cast<int>(path.size())));
-    return path;
+    return testsupport::FromUtf8(testsupport::ReadFileBytes(report));
 }
 
 }  // namespace
@@ -169,8 +156,8 @@ TEST(BoundFunctions, PlantedLibraryBesideTheProgramIsNotLoaded) {
                           FALSE));
 
     const std::wstring bound = PathFoundBesidePlant(dir, program, L"bound");
-    EXPECT_TRUE(SameFolder(FolderOf(bound), SystemFolder())) << Utf8(bound);
+    EXPECT_TRUE(SameFolder(FolderOf(bound), SystemFolder())) << testsupport::Utf8(bound);
     // The plant is real: an ordinary lookup by plain name picks it up.
     const std::wstring plain = PathFoundBesidePlant(dir, program, L"plain");
-    EXPECT_TRUE(SameFolder(FolderOf(plain), dir.Path())) << Utf8(plain);
+    EXPECT_TRUE(SameFolder(FolderOf(plain), dir.Path())) << testsupport::Utf8(plain);
 }

@@ -537,7 +537,7 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
     // Each press at another point: "mousemove --sync" waits for a movement.
     int dx = 5;
     for (const auto& m : modifiers) {
-        SCOPED_TRACE(std::string(m.key, m.key + wcslen(m.key)));
+        SCOPED_TRACE(Utf8(m.key));
         const int before = recorder.Count("RightButtonUp");
         ASSERT_EQ(RunUnix(L"xdotool mousemove --sync " + std::to_wstring(x + dx) + L" " + std::to_wstring(y) +
                           L" keydown " + m.key + L" click 3 keyup " + m.key),

@@ -19,13 +19,6 @@ namespace {
 
 constexpr DWORD kExitTimeoutMs = 30000;
 
-std::string Utf8(const std::wstring& text) {
-    std::string out(text.size() * 3 + 1, '\0');
-    out.resize(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(),
-                                   static_cast<int>(out.size()), nullptr, nullptr));
-    return out;
-}
-
 // Each run gets its own copy of the probe in a folder of its own, and its log.
 class ProbeRun : public testing::Test {
 protected:

@@ -39,13 +39,6 @@ BOOL CALLBACK VisitLink(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-std::string Narrow(const std::wstring& text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
-    return out;
-}
-
 std::wstring WindowText(HWND window) {
     wchar_t text[2048] = {};
     DWORD_PTR copied = 0;

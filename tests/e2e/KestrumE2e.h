@@ -45,8 +45,6 @@ struct ListedProgram {
     bool ticked = true;
 };
 
-std::string Narrow(const std::wstring& text);
-
 // The text a window holds, asked of its own process.
 std::wstring WindowText(HWND window);
 // The window's rectangle on the screen.

@@ -33,13 +33,6 @@ constexpr uint32_t kBoxTick = 0xFF0000;
 
 const std::wstring kMarker(1, wchar_t{0x1E});
 
-std::string Narrow(const std::wstring& text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
-    return out;
-}
-
 std::vector<uint8_t> FileBytesOf(const std::wstring& text) {
     std::vector<uint8_t> bytes{0xFF, 0xFE};
     for (wchar_t unit : text) {
@@ -134,7 +127,7 @@ protected:
         ASSERT_FALSE(dir_.Path().empty());
         exe_ = dir_.File(L"Kestrum.exe");
         ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
-            << Narrow(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
+            << Utf8(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
         settings_ = dir_.File(L"软件配置.ini");
     }
 
@@ -207,7 +200,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
     for (size_t i = 0; i < std::size(rows); ++i) {
         ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
         const bool shown = PumpUntil([&] { return TextOf(pathEdit) == rows[i].path; }, 10000);
-        EXPECT_TRUE(shown) << "row " << i << " path box: " << Narrow(TextOf(pathEdit));
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(TextOf(pathEdit));
         EXPECT_EQ(TextOf(argumentEdit), rows[i].arguments) << "row " << i;
     }
 
@@ -248,7 +241,7 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
                                 L"1_启用=假\r\n1_程序路径=C:\\windows\\notepad.exe\r\n1_附加命令行=-配置 甲\r\n"
                                 L"程序数=2\r\n"
                                 L"组合框检测到未运行时=1\r\n";
-    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), e2e::Narrow(stored)));
+    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), Utf8(stored)));
     const StoredRow rows[] = {{kept, L"", true}, {L"C:\\windows\\notepad.exe", L"-配置 甲", false}};
 
     ASSERT_TRUE(Start());
@@ -261,7 +254,7 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
         EXPECT_EQ(boxes[i].ticked, rows[i].ticked) << "row " << i;
         ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
         const bool shown = PumpUntil([&] { return BoxText(e2e::kPathBox) == rows[i].path; }, 10000);
-        EXPECT_TRUE(shown) << "row " << i << " path box: " << Narrow(BoxText(e2e::kPathBox));
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(BoxText(e2e::kPathBox));
         EXPECT_EQ(BoxText(e2e::kArgumentBox), rows[i].arguments) << "row " << i;
     }
 

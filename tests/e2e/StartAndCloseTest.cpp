@@ -20,13 +20,6 @@ constexpr wchar_t kMainTitle[] =
     L"Orvane·Kestrum v1.3.0.0 - 可以拖放exe文件到程序路径框，或者直接拖到列表，列表中exe双击运行，右击打开目录";
 constexpr DWORD kStartTimeoutMs = 30000;
 
-std::string Narrow(const std::wstring& text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
-    return out;
-}
-
 // A colour of the system (0x00BBGGRR) as a screen image holds it (0x00RRGGBB).
 uint32_t ScreenColour(COLORREF colour) {
     return (uint32_t{GetRValue(colour)} << 16) | (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
@@ -44,7 +37,7 @@ protected:
         ASSERT_FALSE(dir_.Path().empty());
         exe_ = dir_.File(L"Kestrum.exe");
         ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
-            << Narrow(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
+            << Utf8(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
     }
 
     ScopedTempDir dir_;
@@ -62,7 +55,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
 
     HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
     ASSERT_NE(window, nullptr) << "no main window within " << kStartTimeoutMs << " ms";
-    EXPECT_EQ(WindowTitle(window), kMainTitle) << Narrow(WindowTitle(window));
+    EXPECT_EQ(WindowTitle(window), kMainTitle) << Utf8(WindowTitle(window));
 
     RECT client{};
     ASSERT_TRUE(GetClientRect(window, &client));
@@ -224,7 +217,7 @@ TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
     for (const auto& s : strings) {
         wchar_t* value = nullptr;
         UINT length = 0;
-        ASSERT_TRUE(VerQueryValueW(info.data(), s.key, reinterpret_cast<void**>(&value), &length)) << Narrow(s.key);
-        EXPECT_EQ(std::wstring(value), s.value) << Narrow(s.key);
+        ASSERT_TRUE(VerQueryValueW(info.data(), s.key, reinterpret_cast<void**>(&value), &length)) << Utf8(s.key);
+        EXPECT_EQ(std::wstring(value), s.value) << Utf8(s.key);
     }
 }

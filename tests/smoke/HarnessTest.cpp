@@ -110,13 +110,12 @@ TEST(BuildPaths, UnixAndDosFormsOfAPathMapBack) {
     const std::wstring unix = UnixPathFromDos(dos);
     ASSERT_FALSE(unix.empty());
     EXPECT_EQ(unix.front(), L'/');
-    const std::string narrow(unix.begin(), unix.end());
-    EXPECT_EQ(CompareStringOrdinal(DosPathFromUnix(narrow).c_str(), -1, dos.c_str(), -1, TRUE), CSTR_EQUAL);
+    EXPECT_EQ(CompareStringOrdinal(DosPathFromUnix(Utf8(unix)).c_str(), -1, dos.c_str(), -1, TRUE), CSTR_EQUAL);
 }
 
 TEST(BuildPaths, ArtifactPathIsAbsoluteAndItsFolderExists) {
     const std::wstring path = ArtifactPath(L"probe.txt");
-    EXPECT_TRUE(IsAbsoluteDosPath(path)) << std::string(path.begin(), path.end());
+    EXPECT_TRUE(IsAbsoluteDosPath(path)) << Utf8(path);
     const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
@@ -156,7 +155,7 @@ TEST(RunUnix, ReportsTheShellsExitStatus) {
         {L"false; exit 7", 7},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RunUnix(c.command), c.status) << std::string(c.command, c.command + wcslen(c.command));
+        EXPECT_EQ(RunUnix(c.command), c.status) << Utf8(c.command);
     }
 }
 

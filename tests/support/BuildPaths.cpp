@@ -3,21 +3,9 @@
 #include <windows.h>
 
 #include "platform/system/BoundFunctions.h"
+#include "tests/support/TextBytes.h"
 
 namespace testsupport {
-namespace {
-
-std::wstring WideFromUtf8(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-} // namespace
 
 std::wstring DosPathFromUnix(const std::string& unixPath) {
     // kernel32 of Wine exports the mapping; on Windows there is none and the
@@ -32,7 +20,7 @@ std::wstring DosPathFromUnix(const std::string& unixPath) {
             return result;
         }
     }
-    std::wstring result = L"Z:" + WideFromUtf8(unixPath);
+    std::wstring result = L"Z:" + FromUtf8(unixPath);
     for (wchar_t& c : result) {
         if (c == L'/') {
             c = L'\\';
@@ -51,7 +39,7 @@ std::wstring UnixPathFromDos(const std::wstring& dosPath) {
     if (!mapped) {
         return {};
     }
-    const std::wstring result = WideFromUtf8(mapped);
+    const std::wstring result = FromUtf8(mapped);
     HeapFree(GetProcessHeap(), 0, mapped);
     return result;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/TextBytes.h"
 #include "tests/support/ThreadList.h"
 #include "tests/support/TimerSentinel.h"
 #include "tests/support/TooltipMargins.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/TextBytes.h"
 #include "text/Charset.h"
 #include "text/CodePageTable.h"
 
@@ -21,20 +22,11 @@ CByteBuffer Units(const std::wstring& text) { return CByteBuffer(text.data(), te
 std::vector<uint8_t> Vec(const CByteBuffer& b) { return std::vector<uint8_t>(b.Data(), b.Data() + b.Size()); }
 
 // What the system code page makes of a text, by the platform's own converter.
-CByteBuffer SystemBytes(const std::wstring& text) {
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return Bytes(out);
-}
+CByteBuffer SystemBytes(const std::wstring& text) { return Bytes(testsupport::InCodePage(text, CP_ACP)); }
 
 std::wstring SystemText(const CByteBuffer& bytes) {
-    const char* data = reinterpret_cast<const char*>(bytes.Data());
-    const int n = MultiByteToWideChar(CP_ACP, 0, data, static_cast<int>(bytes.Size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, data, static_cast<int>(bytes.Size()), out.data(), n);
-    return out;
+    return testsupport::FromCodePage(std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Size()),
+                                     CP_ACP);
 }
 
 bool SystemRoundTrips(const std::wstring& text) { return SystemText(SystemBytes(text)) == text; }

@@ -18,6 +18,7 @@
 #include "platform/system/PendingException.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/TextBytes.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void LogUtf8(const char* text, size_t length) {
 void Log(const char* text) { LogUtf8(text, strlen(text)); }
 
 void Log(const std::wstring& text) {
-    std::string utf8(text.size() * 3 + 1, '\0');
-    utf8.resize(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(),
-                                    static_cast<int>(utf8.size()), nullptr, nullptr));
+    const std::string utf8 = testsupport::Utf8(text);
     LogUtf8(utf8.data(), utf8.size());
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextBytes.h"
 #include "tests/support/TopWindow.h"
 
 namespace {
@@ -79,9 +80,7 @@ long HandleCount(DWORD pid) {
 // gives it (the executable's Windows path first); its /proc folder as a
 // Windows path, or empty.
 std::wstring ProcFolderOf(const std::wstring& exe) {
-    char narrow[MAX_PATH * 4] = {};
-    WideCharToMultiByte(CP_UTF8, 0, exe.c_str(), -1, narrow, sizeof(narrow), nullptr, nullptr);
-    const std::string wanted = narrow;
+    const std::string wanted = testsupport::Utf8(exe);
     WIN32_FIND_DATAW entry;
     HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
     if (search == INVALID_HANDLE_VALUE) return L"";
