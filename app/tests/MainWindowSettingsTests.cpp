@@ -27,16 +27,6 @@ using Bytes = std::vector<uint8_t>;
 
 const std::wstring kMarker(1, wchar_t{0x1E});  // what a stored "\r\n" becomes
 
-// The file as the store writes it: FF FE, then the UTF-16LE code units.
-Bytes FileBytesOf(const std::wstring& text) {
-    Bytes bytes{0xFF, 0xFE};
-    for (wchar_t unit : text) {
-        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    return bytes;
-}
-
 // The bytes shown readably: the first two in hex, then the text in UTF-8
 // with its line ends and markers made visible.
 std::string Shown(const Bytes& bytes) {
@@ -60,7 +50,7 @@ std::string Shown(const Bytes& bytes) {
 // Whether the file holds exactly FF FE and the text's UTF-16LE code units.
 testing::AssertionResult FileHolds(const std::wstring& path, const std::wstring& text) {
     const Bytes bytes = testsupport::ReadFileByteVector(path);
-    const Bytes expected = FileBytesOf(text);
+    const Bytes expected = testsupport::Utf16FileBytes(text);
     if (bytes == expected) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the file holds " << bytes.size() << " bytes: " << Shown(bytes)
                                        << "\nexpected " << expected.size() << " bytes: " << Shown(expected);
@@ -299,15 +289,15 @@ TEST_F(MainWindowSettings, ReopeningShowsTheSameListAndDelayChoice) {
 
 TEST_F(MainWindowSettings, EnabledKeyReadsTrueWhenMissingAndOnlyForExactly真) {
     const std::wstring own = OwnPath();
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n"
-                                              L"程序数=6\r\n"
-                                              L"0_程序路径=" + own + L"\r\n"
-                                              L"1_程序路径=C:\\a\\one.exe\r\n1_启用=假\r\n"
-                                              L"2_程序路径=C:\\a\\two.exe\r\n2_启用=真\r\n"
-                                              L"3_程序路径=C:\\a\\three.exe\r\n3_启用=true\r\n"
-                                              L"4_程序路径=C:\\a\\four.exe\r\n4_启用=真 \r\n"
-                                              // The same program twice: two rows, one path.
-                                              L"5_程序路径=" + own + L"\r\n5_启用=\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n"
+                                                       L"程序数=6\r\n"
+                                                       L"0_程序路径=" + own + L"\r\n"
+                                                       L"1_程序路径=C:\\a\\one.exe\r\n1_启用=假\r\n"
+                                                       L"2_程序路径=C:\\a\\two.exe\r\n2_启用=真\r\n"
+                                                       L"3_程序路径=C:\\a\\three.exe\r\n3_启用=true\r\n"
+                                                       L"4_程序路径=C:\\a\\four.exe\r\n4_启用=真 \r\n"
+                                                       // The same program twice: two rows, one path.
+                                                       L"5_程序路径=" + own + L"\r\n5_启用=\r\n"));
     Open();
     const struct {
         const wchar_t* path;
@@ -323,16 +313,16 @@ TEST_F(MainWindowSettings, EnabledKeyReadsTrueWhenMissingAndOnlyForExactly真) {
 }
 
 TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=1\r\n"
-                                              L"0_程序路径=C:\\a\\zero.exe\r\n"
-                                              L"1_程序路径=C:\\a\\stale.exe\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n程序数=1\r\n"
+                                                       L"0_程序路径=C:\\a\\zero.exe\r\n"
+                                                       L"1_程序路径=C:\\a\\stale.exe\r\n"));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 1);
     EXPECT_EQ(List().rg_QuBiaoXiangWenBen(0, 3), L"C:\\a\\zero.exe");
 
     for (const wchar_t* count : {L"0", L"-3", L"zwei"}) {
-        ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(std::wstring(L"[主界面]\r\n程序数=") + count +
-                                                  L"\r\n0_程序路径=C:\\a\\zero.exe\r\n")));
+        ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, std::wstring(L"[主界面]\r\n程序数=") + count +
+                                                           L"\r\n0_程序路径=C:\\a\\zero.exe\r\n"));
         Open();
         EXPECT_EQ(List().rg_QuBiaoXiangShu(), 0) << testsupport::Utf8(count);
     }
@@ -341,19 +331,19 @@ TEST_F(MainWindowSettings, OnlyIndexesBelowTheCountAreRead) {
 // Rows come in index order from the keys the section holds; a count far
 // beyond them (a damaged file) gives the same rows at once.
 TEST_F(MainWindowSettings, HugeCountLoadsTheStoredRowsInIndexOrder) {
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=2147483647\r\n"
-                                              L"10_程序路径=C:\\a\\ten.exe\r\n10_启用=假\r\n"
-                                              L"2_程序路径=C:\\a\\two.exe\r\n2_附加命令行=-2\r\n"
-                                              L"0_程序路径=C:\\a\\zero.exe\r\n"
-                                              // No index a save writes: never read.
-                                              L"05_程序路径=C:\\a\\five.exe\r\n"
-                                              L"-1_程序路径=C:\\a\\minus.exe\r\n"
-                                              L"+3_程序路径=C:\\a\\plus.exe\r\n"
-                                              L"x_程序路径=C:\\a\\x.exe\r\n"
-                                              L"_程序路径=C:\\a\\none.exe\r\n"
-                                              L"99999999999_程序路径=C:\\a\\big.exe\r\n"
-                                              // An empty path gives no row either.
-                                              L"3_程序路径=\r\n3_启用=真\r\n7_启用=真\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n程序数=2147483647\r\n"
+                                                       L"10_程序路径=C:\\a\\ten.exe\r\n10_启用=假\r\n"
+                                                       L"2_程序路径=C:\\a\\two.exe\r\n2_附加命令行=-2\r\n"
+                                                       L"0_程序路径=C:\\a\\zero.exe\r\n"
+                                                       // No index a save writes: never read.
+                                                       L"05_程序路径=C:\\a\\five.exe\r\n"
+                                                       L"-1_程序路径=C:\\a\\minus.exe\r\n"
+                                                       L"+3_程序路径=C:\\a\\plus.exe\r\n"
+                                                       L"x_程序路径=C:\\a\\x.exe\r\n"
+                                                       L"_程序路径=C:\\a\\none.exe\r\n"
+                                                       L"99999999999_程序路径=C:\\a\\big.exe\r\n"
+                                                       // An empty path gives no row either.
+                                                       L"3_程序路径=\r\n3_启用=真\r\n7_启用=真\r\n"));
     Open();
     const std::vector<Row> expected{
         {L"zero.exe", L"", L"", L"C:\\a\\zero.exe", 1},
@@ -369,8 +359,8 @@ TEST_F(MainWindowSettings, ClosingRemovesTheKeysOfDeletedRowsUpToTheFirstMissing
         rows += std::wstring(i) + L"_启用=真\r\n" + i + L"_程序路径=C:\\a\\" + i + L".exe\r\n" + i + L"_附加命令行=-" + i +
                 L"\r\n";
     // Index 4 has no path key, so the clean-up stops there; 6 lies beyond.
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n" + rows +
-                                              L"4_启用=假\r\n6_程序路径=C:\\a\\6.exe\r\n程序数=4\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n" + rows +
+                                                       L"4_启用=假\r\n6_程序路径=C:\\a\\6.exe\r\n程序数=4\r\n"));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 4);
     List().rg_ShanChuBiaoXiang(3);
@@ -394,7 +384,7 @@ TEST_F(MainWindowSettings, ClosingRemovesTheKeysOfDeletedRowsUpToTheFirstMissing
 TEST_F(MainWindowSettings, ClosingAnEmptyListGivesUpAfterTenThousandStaleIndexes) {
     std::wstring keys;
     for (int i = 0; i <= 10000; ++i) keys += std::to_wstring(i) + L"_程序路径=C:\\a\\x.exe\r\n";
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n" + keys + L"10000_启用=真\r\n程序数=0\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n" + keys + L"10000_启用=真\r\n程序数=0\r\n"));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 0);
     Close();
@@ -418,7 +408,7 @@ TEST_F(MainWindowSettings, RowWhoseProgramIsMissingSurvivesLoadSaveAndClose) {
                               L"1_启用=真\r\n1_程序路径=" + missing + L"\r\n1_附加命令行=-k" + kMarker + L"v\r\n"
                               L"2_启用=假\r\n2_程序路径=" + other + L"\r\n2_附加命令行=\r\n"
                               L"程序数=3\r\n组合框检测到未运行时=2\r\n";
-    const Bytes bytes = FileBytesOf(text);
+    const Bytes bytes = testsupport::Utf16FileBytes(text);
     ASSERT_TRUE(testsupport::WriteFileBytes(file_, bytes));
 
     Open();
@@ -443,10 +433,10 @@ TEST_F(MainWindowSettings, RowWhoseProgramIsMissingSurvivesLoadSaveAndClose) {
 // An index without a path has nothing to keep: it gives no row, and the
 // next save numbers the rows from 0 again.
 TEST_F(MainWindowSettings, IndexWithoutAPathGivesNoRow) {
-    ASSERT_TRUE(testsupport::WriteFileBytes(file_, FileBytesOf(L"[主界面]\r\n程序数=3\r\n"
-                                              L"0_程序路径=C:\\a\\zero.exe\r\n"
-                                              L"1_附加命令行=-lost\r\n1_启用=真\r\n"
-                                              L"2_程序路径=C:\\a\\two.exe\r\n")));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(file_, L"[主界面]\r\n程序数=3\r\n"
+                                                       L"0_程序路径=C:\\a\\zero.exe\r\n"
+                                                       L"1_附加命令行=-lost\r\n1_启用=真\r\n"
+                                                       L"2_程序路径=C:\\a\\two.exe\r\n"));
     Open();
     ASSERT_EQ(List().rg_QuBiaoXiangShu(), 2);
     EXPECT_EQ(List().rg_QuBiaoXiangWenBen(0, 3), L"C:\\a\\zero.exe");

@@ -97,7 +97,7 @@ void KestrumRun::TearDown() {
 }
 
 void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int delayIndex) {
-    std::wstring text = L"\xFEFF[主界面]\r\n";
+    std::wstring text = L"[主界面]\r\n";
     for (size_t i = 0; i < programs.size(); ++i) {
         const std::wstring n = std::to_wstring(i);
         text += n + L"_程序路径=" + programs[i].path + L"\r\n";
@@ -106,7 +106,7 @@ void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int
     }
     text += L"程序数=" + std::to_wstring(programs.size()) + L"\r\n";
     if (delayIndex >= 0) text += L"组合框检测到未运行时=" + std::to_wstring(delayIndex) + L"\r\n";
-    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), text.data(), text.size() * sizeof(wchar_t)));
+    ASSERT_TRUE(WriteUtf16TextFile(dir_.File(L"软件配置.ini"), text));
 }
 
 bool KestrumRun::Start(const std::wstring& arguments) {

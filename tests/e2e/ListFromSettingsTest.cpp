@@ -33,15 +33,6 @@ constexpr uint32_t kBoxTick = 0xFF0000;
 
 const std::wstring kMarker(1, wchar_t{0x1E});
 
-std::vector<uint8_t> FileBytesOf(const std::wstring& text) {
-    std::vector<uint8_t> bytes{0xFF, 0xFE};
-    for (wchar_t unit : text) {
-        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(unit >> 8));
-    }
-    return bytes;
-}
-
 // The text of a window of another process, asked for with WM_GETTEXT.
 std::wstring TextOf(HWND window) {
     wchar_t text[1024] = {};
@@ -157,7 +148,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                   L"3_程序路径=C:\\windows\\system32\\winver.exe\r\n"
                                   L"4_程序路径=C:\\windows\\stale.exe\r\n"
                                   L"4_启用=真\r\n";
-    ASSERT_TRUE(testsupport::WriteFileBytes(settings_, FileBytesOf(prepared)));
+    ASSERT_TRUE(testsupport::WriteUtf16TextFile(settings_, prepared));
     const StoredRow rows[] = {
         {L"C:\\windows\\notepad.exe", L"", true},
         {L"C:\\windows\\regedit.exe", L"/s setup.reg", false},
@@ -221,7 +212,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                  L"3_启用=真\r\n3_程序路径=C:\\windows\\system32\\winver.exe\r\n3_附加命令行=\r\n"
                                  L"程序数=4\r\n"
                                  L"组合框检测到未运行时=0\r\n";
-    EXPECT_TRUE(testsupport::ReadFileByteVector(settings_) == FileBytesOf(written)) << "the file after closing differs";
+    EXPECT_TRUE(testsupport::ReadFileByteVector(settings_) == Utf16FileBytes(written)) << "the file after closing differs";
 }
 
 namespace {
@@ -260,6 +251,6 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
 
     ASSERT_TRUE(Close()) << "still running 10 s after WM_CLOSE";
     EXPECT_EQ(process_.ExitCode(), 0u);
-    EXPECT_TRUE(testsupport::ReadFileByteVector(dir_.File(L"软件配置.ini")) == FileBytesOf(stored))
+    EXPECT_TRUE(testsupport::ReadFileByteVector(dir_.File(L"软件配置.ini")) == Utf16FileBytes(stored))
         << "the file after closing is not the same list in UTF-16LE with its mark";
 }

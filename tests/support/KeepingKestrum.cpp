@@ -11,9 +11,8 @@ namespace {
 constexpr wchar_t kSettingsName[] = L"\\软件配置.ini";
 
 bool WriteSettings(const std::wstring& path, const std::wstring& kept) {
-    const std::wstring text = L"\xFEFF[主界面]\r\n0_程序路径=" + kept +
-                              L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n";
-    return WriteFileBytes(path, text.data(), text.size() * sizeof(wchar_t));
+    return WriteUtf16TextFile(path, L"[主界面]\r\n0_程序路径=" + kept +
+                                        L"\r\n0_附加命令行=\r\n0_启用=真\r\n程序数=1\r\n组合框检测到未运行时=0\r\n");
 }
 
 }  // namespace

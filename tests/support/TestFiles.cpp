@@ -66,6 +66,19 @@ std::vector<uint8_t> ReadFileByteVector(const std::wstring& path) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+std::vector<uint8_t> Utf16FileBytes(const std::wstring& text) {
+    std::vector<uint8_t> bytes{0xFF, 0xFE};
+    for (wchar_t unit : text) {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    return bytes;
+}
+
+bool WriteUtf16TextFile(const std::wstring& path, const std::wstring& text) {
+    return WriteFileBytes(path, Utf16FileBytes(text));
+}
+
 std::wstring ReadUtf16TextFile(const std::wstring& path) {
     std::wstring text;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

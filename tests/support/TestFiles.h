@@ -23,6 +23,11 @@ bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& bytes)
 std::string ReadFileBytes(const std::wstring& path);
 std::vector<uint8_t> ReadFileByteVector(const std::wstring& path);
 
+// FF FE, then the text's UTF-16LE code units: a text file as the settings
+// store writes it.
+std::vector<uint8_t> Utf16FileBytes(const std::wstring& text);
+// Writes such a file; true when all of it was written.
+bool WriteUtf16TextFile(const std::wstring& path, const std::wstring& text);
 // A UTF-16LE text file with its byte-order mark, without the mark; empty
 // when the file is missing or carries no mark.
 std::wstring ReadUtf16TextFile(const std::wstring& path);
