@@ -291,17 +291,6 @@ private:
     bool m_ok = false;
 };
 
-std::string ReadSmallFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    char buffer[512];
-    DWORD got = 0;
-    ReadFile(file, buffer, sizeof(buffer), &got, nullptr);
-    CloseHandle(file);
-    return std::string(buffer, got);
-}
-
 TEST_F(WinDialogsTest, WhenTheShellFailsTheHtmCommandGetsTheAddressAsOneQuotedArgument) {
     bool existed = false;
     HKEY probe = nullptr;
@@ -319,8 +308,8 @@ TEST_F(WinDialogsTest, WhenTheShellFailsTheHtmCommandGetsTheAddressAsOneQuotedAr
     person.shellResult = 2;
     const std::wstring address = L"http://127.0.0.1/a?b=1&echo=injected";
     ASSERT_TRUE(OpenWebAddress(address));
-    ASSERT_TRUE(PumpUntil([&] { return ReadSmallFile(out).find("127.0.0.1") != std::string::npos; }, 10000));
-    EXPECT_EQ(ReadSmallFile(out), "\"http://127.0.0.1/a?b=1&echo=injected\"\r\n");
+    ASSERT_TRUE(PumpUntil([&] { return ReadFileBytes(out).find("127.0.0.1") != std::string::npos; }, 10000));
+    EXPECT_EQ(ReadFileBytes(out), "\"http://127.0.0.1/a?b=1&echo=injected\"\r\n");
 }
 
 UINT_PTR g_menuTimer = 0;

@@ -3,6 +3,7 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestFiles.h"
 
 #include <atomic>
 #include <string>
@@ -31,38 +32,6 @@ std::wstring QuoteArgument(const std::wstring& argument) {
     quoted.append(backslashes * 2, L'\\');
     quoted.push_back(L'"');
     return quoted;
-}
-
-std::string ReadWholeFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return {};
-    }
-    std::string text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        text.append(buffer, read);
-    }
-    CloseHandle(file);
-    return text;
-}
-
-std::string ReadSmallFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return {};
-    }
-    char buffer[64];
-    DWORD read = 0;
-    std::string text;
-    if (ReadFile(file, buffer, sizeof(buffer), &read, nullptr)) {
-        text.assign(buffer, read);
-    }
-    CloseHandle(file);
-    return text;
 }
 
 std::wstring Number(int value) { return std::to_wstring(value); }
@@ -119,7 +88,7 @@ int RunUnix(const std::wstring& shellCommand, DWORD timeoutMs) {
     if (!finished) {
         return -1;
     }
-    const std::string text = ReadSmallFile(markerPath);
+    const std::string text = ReadFileBytes(markerPath);
     DeleteFileW(markerPath.c_str());
     if (text.empty() || text[0] < '0' || text[0] > '9') {
         return -1;
@@ -140,7 +109,7 @@ int RunSelfUnderWine(const std::wstring& environment, const std::wstring& gtestF
     const int status = RunUnix(environment + L" wine " + ShellQuote(unixSelf) + L" " +
         ShellQuote(L"--gtest_filter=" + gtestFilter) + L" </dev/null >" + ShellQuote(unixLog) + L" 2>&1", timeoutMs);
     if (output) {
-        *output = ReadWholeFile(dir.File(L"child.log"));
+        *output = ReadFileBytes(dir.File(L"child.log"));
     }
     return status;
 }
