@@ -43,7 +43,7 @@ TEST_F(ButtonTest, EachStateDrawsItsColours) {
 
 TEST_F(ButtonTest, MouseInputMovesThroughTheStatesItsFramesShow) {
     Create();
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     seams.cursor = POINT{400, 400};
     EXPECT_EQ(At(0, 0), 0xC0C0C0u);
     Send(WM_MOUSEMOVE, 10, 10);

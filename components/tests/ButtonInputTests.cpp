@@ -33,8 +33,7 @@ TEST_F(ButtonTest, TheClickComesWithTheLeftPressNotTheRelease) {
 
 TEST_F(ButtonTest, ADisabledButtonReportsNothingAndKeepsItsState) {
     Create();
-    seams.fakeTicks = true;
-    seams.ticks = 5000;
+    seams.FakeTicks(5000);
     button.rg_ZhuangTai = Button::kDisabled;
     Send(WM_LBUTTONDOWN);
     EXPECT_EQ(button.rg_ShangCiAnXiaShiJian, 5000);  // the press is still recorded
@@ -147,7 +146,7 @@ TEST_F(ButtonTest, RightClicksComeWithTheRelease) {
 
 TEST_F(ButtonTest, HoverWithoutDelayComesOnceUntilTheMouseLeaves) {
     Create();
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     seams.cursor = POINT{500, 500};
     Send(WM_MOUSEMOVE, 10, 10);
     EXPECT_EQ(button.rg_ZhuangTai, Button::kHot);
@@ -178,7 +177,7 @@ TEST_F(ButtonTest, HoverWithoutDelayComesOnceUntilTheMouseLeaves) {
 
 TEST_F(ButtonTest, HoverAfterADelayNeedsTheMouseToRest) {
     Create();
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     seams.fakeTicks = true;
     seams.cursor = POINT{500, 500};
     button.rg_XuanTingYanShi = 100;
@@ -207,7 +206,7 @@ TEST_F(ButtonTest, HoverAfterADelayNeedsTheMouseToRest) {
 
 TEST_F(ButtonTest, DisablingAHotButtonGivesNoLeaveEvent) {
     Create();
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     seams.cursor = POINT{500, 500};
     Send(WM_MOUSEMOVE, 10, 10);
     ASSERT_TRUE(button.rg_LiKaiShiZhong.Running());

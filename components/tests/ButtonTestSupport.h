@@ -109,7 +109,7 @@ protected:
         return CPicture(BitmapFromPixels(pixels));
     }
 
-    ComponentSeams seams;
+    testsupport::InputSeams seams;
     ScopedSeams scoped{seams};
     testsupport::ShownHost host;
     ButtonRecorder recorder;

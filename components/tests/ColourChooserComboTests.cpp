@@ -13,7 +13,6 @@
 
 using namespace combotest;
 using choosertest::ChooserClass;
-using choosertest::ChooserSeams;
 using testsupport::PumpUntil;
 
 namespace {
@@ -138,7 +137,7 @@ protected:
         return dark && light ? Ink::Mixed : dark ? Ink::Dark : Ink::Light;
     }
 
-    ChooserSeams seams;
+    testsupport::InputSeams seams = choosertest::ChooserSeams();
     ScopedSeams scoped{seams};
     ComboHost host;
     rg_OrvaneZuGeKuang1 combo;
@@ -282,7 +281,7 @@ TEST_F(ComboColourMode, OpeningWithCtrlHeldLocatesTheLastColourWithoutItScrollsT
     Create(items.c_str(), 200);
     combo.rg_ZhiYanSeZhi(25000);
     ASSERT_EQ(combo.rg_XianXingXuanZhongXiang, 25);
-    seams.ctrlHeld = true;
+    seams.SetHeld(VK_CONTROL, true);
     ASSERT_TRUE(OpenByClick());
     const int visible = combo.rg_KeJianXiangMuShu();
     ASSERT_LT(visible, 26);
@@ -291,7 +290,7 @@ TEST_F(ComboColourMode, OpeningWithCtrlHeldLocatesTheLastColourWithoutItScrollsT
     ASSERT_TRUE(ClickAt(100, face / 2));
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_LieBiaoYiDaKai == 0; }, kWait));
 
-    seams.ctrlHeld = false;
+    seams.SetHeld(VK_CONTROL, false);
     ASSERT_TRUE(OpenByClick());
     EXPECT_EQ(combo.rg_ShouXiangWeiZhi, 0);
 }

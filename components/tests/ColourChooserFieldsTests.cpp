@@ -11,7 +11,6 @@
 #include "components/tests/ColourChooserTestSupport.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
-using choosertest::ChooserSeams;
 using choosertest::OwnerWindow;
 using choosertest::RunChooser;
 using testsupport::PumpUntil;
@@ -56,7 +55,7 @@ protected:
     }
     std::wstring Caption() { return chooser.rg_DangQianYanSeBiaoQian.Text(); }
 
-    ChooserSeams seams;
+    testsupport::InputSeams seams = choosertest::ChooserSeams();
     ScopedSeams scoped{seams};
     OwnerWindow owner;
     rg_OrvaneYanSeXuanZeChuangKouLei chooser;
@@ -97,7 +96,7 @@ TEST_F(ChooserFieldsTest, ThePointerShowsItsSwatchInEveryBoxAndAReleaseChoosesIt
 TEST_F(ChooserFieldsTest, WithCtrlHeldThePointerChangesNoBoxNoHighlightAndChoosesNothing) {
     RunChooser(chooser, owner.Hwnd(), 0x808080, [&] {
         const Boxes before = BoxTexts();
-        seams.ctrlHeld = true;
+        seams.SetHeld(VK_CONTROL, true);
         Move(kOnRow2Column3);
         EXPECT_EQ(BoxTexts(), before);
         EXPECT_EQ(chooser.rg_DangQianHang, -1);
@@ -107,7 +106,7 @@ TEST_F(ChooserFieldsTest, WithCtrlHeldThePointerChangesNoBoxNoHighlightAndChoose
         EXPECT_TRUE(chooser.HasWindow());
         EXPECT_EQ(chooser.rg_XuanDingYanSe, -1);
 
-        seams.ctrlHeld = false;
+        seams.SetHeld(VK_CONTROL, false);
         Move(kOnRow2Column3);
         EXPECT_EQ(chooser.rg_LiangDuKuang.Text(), L"41");
     });

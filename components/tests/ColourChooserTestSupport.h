@@ -11,28 +11,19 @@
 #include "components/colour/ColourChooser.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/InputSeams.h"
 #include "tests/support/TestSupport.h"
 
 namespace choosertest {
 
-class ChooserSeams : public RealSeams {
-public:
-    std::wstring clipboard;
-    int clipboardWrites = 0;
-    bool ctrlHeld = false;
-
-    bool SetClipboardText(const std::wstring& text) override {
-        clipboard = text;
-        ++clipboardWrites;
-        return true;
-    }
-    std::wstring GetClipboardText() override { return clipboard; }
-    SHORT GetAsyncKeyState(int virtualKey) override {
-        if (virtualKey != VK_CONTROL) return RealSeams::GetAsyncKeyState(virtualKey);
-        return ctrlHeld ? static_cast<SHORT>(0x8000) : 0;
-    }
-    double DpiScale() override { return 1.0; }
-};
+// The person's seams as the chooser tests set them: the clipboard and the
+// Ctrl key (up) are the test's, the rest is real, at a DPI scale of 1.
+inline testsupport::InputSeams ChooserSeams() {
+    testsupport::InputSeams seams;
+    seams.fakeClipboard = true;
+    seams.SetHeld(VK_CONTROL, false);
+    return seams;
+}
 
 // A plain borderless top-level window, shown without activation.
 class OwnerWindow : public Generated<OwnerWindow, CWinForm> {

@@ -12,7 +12,6 @@
 #include "platform/win/CtlTooltip.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
-using choosertest::ChooserSeams;
 using choosertest::OwnerWindow;
 using choosertest::RunChooser;
 using testsupport::PumpUntil;
@@ -36,7 +35,7 @@ protected:
         SendMessageW(box.Hwnd(), WM_KEYDOWN, VK_RETURN, 1);
     }
 
-    ChooserSeams seams;
+    testsupport::InputSeams seams = choosertest::ChooserSeams();
     ScopedSeams scoped{seams};
     OwnerWindow owner;
     OwnerWindow other;

@@ -76,7 +76,7 @@ private:
 TEST(ComponentGallery, EveryButtonStyleLabelsAndScrollBarsOnOneForm) {
     rg_Orvane_MingLingJi::rg_TuBiaoBaoHuanCun.Clear();
     rg_Orvane_MingLingJi::IconCacheFileRead = true;
-    ComponentSeams seams;
+    testsupport::InputSeams seams;
     ScopedSeams scoped(seams);
     GalleryForm form;
     form.SetText(L"Kestrum components");

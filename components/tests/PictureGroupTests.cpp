@@ -25,7 +25,7 @@ protected:
         return !pa.IsEmpty() && pa.width == pb.width && pa.height == pb.height && pa.pixels == pb.pixels;
     }
 
-    ComponentSeams seams;  // a DPI scale of 1
+    testsupport::InputSeams seams;  // a DPI scale of 1
     ScopedSeams scoped{seams};
     rg_OrvaneTuPianZu group;
 };

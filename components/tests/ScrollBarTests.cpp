@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return seams.leftButtonReadings >= until; }, 3000));
     }
 
-    ComponentSeams seams;
+    testsupport::InputSeams seams;
     ScopedSeams scoped{seams};
     testsupport::ShownHost host;
     ScrollRecorder recorder;
@@ -190,8 +190,8 @@ TEST_F(ScrollBarTest, MaximumAndContentSizeRedrawOnlyWhenChanged) {
 TEST_F(ScrollBarTest, APressOnAnEndBoxStepsOnceAndIsDrawnPressedUntilTheRelease) {
     bar.rg_BuChang = 5;
     bar.rg_ZhiWeiZhi(3);
-    seams.fakeMouse = true;
-    seams.leftHeld = true;
+    seams.TakeMouse();
+    seams.SetHeld(VK_LBUTTON, true);
     seams.cursor = POINT{300, 300};
 
     bar.rg_YunXuChongHui = 0;
@@ -212,7 +212,7 @@ TEST_F(ScrollBarTest, APressOnAnEndBoxStepsOnceAndIsDrawnPressedUntilTheRelease)
     EXPECT_EQ(bar.rg_WeiZhi, 1);
     EXPECT_EQ(Shown(0, 8), kPressedPen);
 
-    seams.leftHeld = false;
+    seams.SetHeld(VK_LBUTTON, false);
     ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 0; }, 3000));
     EXPECT_EQ(bar.rg_AnXiaBuWei, 0);
     EXPECT_EQ(Shown(0, 8), kPen);
@@ -220,11 +220,11 @@ TEST_F(ScrollBarTest, APressOnAnEndBoxStepsOnceAndIsDrawnPressedUntilTheRelease)
     EXPECT_EQ(recorder.dragEnds, 0);  // only a thumb press ends a drag
     EXPECT_FALSE(bar.rg_AnYaShiZhong.Running());
 
-    seams.leftHeld = true;
+    seams.SetHeld(VK_LBUTTON, true);
     Send(WM_LBUTTONDOWN, 230, 8);  // the second box
     EXPECT_EQ(bar.rg_WeiZhi, 6);
     EXPECT_EQ(Shown(233, 8), kPressedPen);
-    seams.leftHeld = false;
+    seams.SetHeld(VK_LBUTTON, false);
     ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 0; }, 3000));
 }
 
@@ -278,8 +278,8 @@ TEST_F(ScrollBarTest, TheWheelMovesOnePositionANotch) {
 }
 
 TEST_F(ScrollBarTest, TheThumbFollowsTheCursorThroughTheMouseSeams) {
-    seams.fakeMouse = true;
-    seams.leftHeld = true;
+    seams.TakeMouse();
+    seams.SetHeld(VK_LBUTTON, true);
     seams.cursor = POINT{500, 500};
     Send(WM_LBUTTONDOWN, 30, 8);
     EXPECT_EQ(bar.rg_AnXiaBuWei, 3);
@@ -302,7 +302,7 @@ TEST_F(ScrollBarTest, TheThumbFollowsTheCursorThroughTheMouseSeams) {
     ASSERT_TRUE(PumpUntil([&] { return bar.rg_WeiZhi == 81; }, 3000));
     EXPECT_EQ(recorder.dragEnds, 0);
 
-    seams.leftHeld = false;
+    seams.SetHeld(VK_LBUTTON, false);
     ASSERT_TRUE(PumpUntil([&] { return recorder.dragEnds == 1; }, 3000));
     EXPECT_EQ(bar.rg_HuaKuaiAnXia, 0);
     EXPECT_EQ(bar.rg_AnXiaBuWei, 0);
@@ -311,13 +311,13 @@ TEST_F(ScrollBarTest, TheThumbFollowsTheCursorThroughTheMouseSeams) {
 }
 
 TEST_F(ScrollBarTest, ReleasingAPressedThumbWithoutMovingEndsTheDrag) {
-    seams.fakeMouse = true;
-    seams.leftHeld = true;
+    seams.TakeMouse();
+    seams.SetHeld(VK_LBUTTON, true);
     seams.cursor = POINT{200, 200};
     Send(WM_LBUTTONDOWN, 17, 8);  // the thumb's first pixel
     EXPECT_EQ(bar.rg_AnXiaBuWei, 3);
     WaitForTicks(2);
-    seams.leftHeld = false;
+    seams.SetHeld(VK_LBUTTON, false);
     ASSERT_TRUE(PumpUntil([&] { return recorder.dragEnds == 1; }, 3000));
     EXPECT_EQ(bar.rg_WeiZhi, 1);
     EXPECT_EQ(recorder.reports.size(), 1u);
@@ -387,7 +387,7 @@ TEST_F(ScrollBarTest, DegenerateGeometriesNeitherCrashNorMove) {
         {"shorter than three boxes", 40, 100, 0, 1},
         {"shorter than two boxes", 20, 100, 0, 1},
     };
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bar.rg_ZuiDaZhi = c.maximum;
@@ -406,17 +406,17 @@ TEST_F(ScrollBarTest, DegenerateGeometriesNeitherCrashNorMove) {
             EXPECT_EQ(bar.rg_WeiZhi, c.clamped) << a;
         }
         if (bar.rg_AnXiaBuWei == 3) {  // a thumb press: a drag moves nothing
-            seams.leftHeld = true;
+            seams.SetHeld(VK_LBUTTON, true);
             seams.cursor.x += 60;
             WaitForTicks(2);
             EXPECT_EQ(bar.rg_WeiZhi, c.clamped);
         }
-        seams.leftHeld = false;
+        seams.SetHeld(VK_LBUTTON, false);
         ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 0; }, 3000));
         Send(WM_MOUSEWHEEL, 0, 0, MAKEWPARAM(0, 360));
         EXPECT_EQ(bar.rg_WeiZhi, c.clamped);
         Send(WM_LBUTTONDOWN, 2, 8);  // the boxes still step and clamp
-        seams.leftHeld = false;
+        seams.SetHeld(VK_LBUTTON, false);
         ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 0; }, 3000));
         EXPECT_EQ(bar.rg_WeiZhi, c.clamped);
     }
@@ -450,7 +450,7 @@ TEST_F(ScrollBarTest, AVerticalBarRunsAlongY) {
     Send(WM_LBUTTONDOWN, 8, 150);  // after the thumb (98..136): ceil((150 - 16 - 38 - 1) / 2.025)
     EXPECT_EQ(bar.rg_WeiZhi, 47);
     EXPECT_EQ(bar.rg_HuaKuaiQiShi, 110);
-    seams.fakeMouse = true;
+    seams.TakeMouse();
     Send(WM_LBUTTONDOWN, 8, 230);
     EXPECT_EQ(bar.rg_WeiZhi, 48);
     ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 0; }, 3000));

@@ -67,7 +67,7 @@ protected:
         return ink;
     }
 
-    ComponentSeams seams;
+    testsupport::InputSeams seams;
     ScopedSeams scoped{seams};
     testsupport::ShownHost host;
     LabelRecorder recorder;

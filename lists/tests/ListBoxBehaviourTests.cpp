@@ -2,6 +2,7 @@
 
 #include "lists/listbox/ListBoxGeometry.h"
 #include "lists/tests/ListTestHost.h"
+#include "tests/support/InputSeams.h"
 
 using namespace listtest;
 using testsupport::PumpPending;
@@ -10,15 +11,6 @@ using testsupport::PumpUntil;
 namespace {
 
 LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
-
-// Seams for the clock and the key state, over a DPI scale of 1.
-class ClockSeams : public testsupport::ScaleSeams {
-public:
-    ClockSeams() : testsupport::ScaleSeams(1.0) {}
-    bool fakeTicks = false;
-    DWORD ticks = 0;
-    DWORD GetTickCount() override { return fakeTicks ? ticks : RealSeams::GetTickCount(); }
-};
 
 class ListBehaviour : public ListWindowTest {
 protected:
@@ -141,10 +133,9 @@ TEST_F(ListBehaviour, HoverRaisesTheHotCellAndShowsTheWholeTextOfAShortenedCell)
 }
 
 TEST_F(ListBehaviour, ADoubleClickLongAfterThePressRaisesNothing) {
-    ClockSeams clock;
+    testsupport::InputSeams clock;
     ScopedSeams scoped(clock);
-    clock.fakeTicks = true;
-    clock.ticks = 50000;
+    clock.FakeTicks(50000);
     Click(2, 500);
     clock.ticks = 50000 + 999;
     SendMessageW(SurfaceWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(500, LineY(2)));

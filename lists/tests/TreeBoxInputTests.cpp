@@ -254,13 +254,13 @@ TEST_F(TreeInputTest, ScrollingWhileEditingCommitsTheEditFirst) {
 // A drag of the border refreshes once the button is up, not while it is held.
 TEST_F(TreeInputTest, ResizingWhileTheButtonIsHeldRefreshesAfterTheRelease) {
     Open({0, 0, 0});
-    seams.fakeMouse = true;
-    seams.leftHeld = true;
+    seams.fakeKeys = true;
+    seams.SetHeld(VK_LBUTTON, true);
     const int32_t capacity = box.m_lineCapacity;
     box.SetSize(300, 400);
     EXPECT_TRUE(box.m_resizeTimer.Running());
     EXPECT_EQ(box.m_lineCapacity, capacity);
-    seams.leftHeld = false;
+    seams.SetHeld(VK_LBUTTON, false);
     ASSERT_TRUE(PumpUntil([&] { return !box.m_resizeTimer.Running(); }, kInputMs));
     EXPECT_GT(box.m_lineCapacity, capacity);
     EXPECT_EQ(box.m_canvas.Height(), box.ClientHeight());

@@ -1,6 +1,6 @@
 // What the tree box window tests share: a shown host with a tree box in it,
-// made hidden and then shown as the main window does, seams with a DPI scale
-// of 1, BMP bytes of plain pictures and a recorder of the box's events.
+// made hidden and then shown as the main window does, the person's seams
+// (a DPI scale of 1), BMP bytes of plain pictures and a recorder of the box's events.
 #pragma once
 
 #include <windows.h>
@@ -11,23 +11,11 @@
 #include "lists/tree/TreeBox.h"
 #include "platform/system/Seams.h"
 #include "platform/win/WinComponent.h"
+#include "tests/support/InputSeams.h"
 #include "tests/support/ShownHost.h"
 #include "tests/support/TestSupport.h"
 
 namespace treetest {
-
-// A DPI scale of 1 and, when asked, a left button the person holds down.
-class TreeTestSeams : public RealSeams {
-public:
-    bool fakeMouse = false;
-    bool leftHeld = false;
-
-    SHORT GetAsyncKeyState(int virtualKey) override {
-        if (!fakeMouse) return RealSeams::GetAsyncKeyState(virtualKey);
-        return virtualKey == VK_LBUTTON && leftHeld ? static_cast<SHORT>(0x8000) : 0;
-    }
-    double DpiScale() override { return 1.0; }
-};
 
 // A client point of a window on the screen.
 inline POINT ScreenPointOf(HWND window, int x, int y) {
@@ -184,7 +172,7 @@ protected:
     int32_t LineY(int line) const { return line * (box.m_lineSpacing + box.m_rowHeight) + box.m_margin; }
     COLORREF CanvasPixel(int x, int y) const { return box.m_canvas.Surface().PixelAt(x, y); }
 
-    TreeTestSeams seams;
+    testsupport::InputSeams seams;
     ScopedSeams scoped{seams};
     testsupport::ShownHost host;
     rg_OrvaneShuXingKuang box;

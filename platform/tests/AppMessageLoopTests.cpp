@@ -7,6 +7,7 @@
 
 #include "platform/app/AppProgramClasses.h"
 #include "platform/system/Seams.h"
+#include "tests/support/InputSeams.h"
 
 namespace {
 
@@ -196,17 +197,12 @@ public:
     }
 };
 
-// Each reading of the clock is 5 ms after the last.
-class SteppingClock : public RealSeams {
-public:
-    DWORD GetTickCount() override { return now += 5; }
-    DWORD now = 1000;
-};
-
 }  // namespace apptest
 
 TEST_F(ChainFixture, IdleHookGetsTheTimeSinceIdlingBeganAndQuitEndsTheLoop) {
-    apptest::SteppingClock clock;
+    // Each reading of the clock is 5 ms after the last.
+    testsupport::InputSeams clock;
+    clock.FakeTicks(1000, 5);
     ScopedSeams seams(clock);
     apptest::CountsIdle app;
     app.SetMainWindow(host_);

@@ -15,6 +15,7 @@
 
 #include "platform/system/Seams.h"
 #include "platform/win/WinForm.h"
+#include "tests/support/InputSeams.h"
 #include "tests/support/MessageBoxSeams.h"
 #include "tests/support/ScaleSeams.h"
 
@@ -251,15 +252,6 @@ TEST(WindowHelpers, ShellIconOfAFile) {
     EXPECT_EQ(rg_QuWenJianTuBiao(L"C:\\no\\such\\file.exe", 1), nullptr);
 }
 
-class TickSeams : public RealSeams {
-public:
-    DWORD now = 0xFFFFFF00u;
-    DWORD GetTickCount() override {
-        now += 10;
-        return now;
-    }
-};
-
 bool g_abort = false;
 int g_ticks = 0;
 void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
@@ -293,11 +285,12 @@ TEST(WindowHelpers, WaitEndsWhenAHandlerSetsTheAbortFlag) {
 }
 
 TEST(WindowHelpers, WaitAcrossTheTickCountWrapEndsOnTime) {
-    TickSeams seams;
+    // Each reading moves the fake clock 10 ms; the first one is the start.
+    testsupport::InputSeams seams;
+    seams.FakeTicks(0xFFFFFF00u, 10);
     ScopedSeams scope(seams);
     rg_YanShi(300);
-    // Each reading moves the fake clock 10 ms; the first one is the start.
-    const DWORD waited = seams.now - 0xFFFFFF0Au;
+    const DWORD waited = seams.ticks - 0xFFFFFF0Au;
     EXPECT_GE(waited, 300u);
     EXPECT_LE(waited, 310u);
 }
