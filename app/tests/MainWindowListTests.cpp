@@ -12,9 +12,11 @@
 
 #include "app/tests/HandlerTestHost.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/WindowPoints.h"
 
 using namespace handlertest;
 using rg_OrvaneMingLingJi_ChuangKouZuJian::ListKeyPressedArgs;
+using testsupport::ClientPoint;
 using testsupport::PumpUntil;
 
 namespace {
@@ -32,8 +34,6 @@ public:
         return 0;
     }
 };
-
-LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 class ListRows : public MainWindowHost {
 protected:
@@ -155,10 +155,10 @@ TEST_F(ListRows, TheCellsOpenNoInPlaceEditorAndNothingChanges) {
                 const int y = row * List().Pitch() + List().Pitch() / 2;
                 for (int click = 0; click < way.clicks; ++click) {
                     // The first move after a press only ends the drag it armed.
-                    PostMessageW(surface, WM_MOUSEMOVE, 0, At(x + 1, y));
-                    PostMessageW(surface, WM_MOUSEMOVE, 0, At(x, y));
-                    PostMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
-                    PostMessageW(surface, WM_LBUTTONUP, 0, At(x, y));
+                    PostMessageW(surface, WM_MOUSEMOVE, 0, ClientPoint(x + 1, y));
+                    PostMessageW(surface, WM_MOUSEMOVE, 0, ClientPoint(x, y));
+                    PostMessageW(surface, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, y));
+                    PostMessageW(surface, WM_LBUTTONUP, 0, ClientPoint(x, y));
                 }
                 if (way.f2) PostMessageW(surface, WM_KEYDOWN, VK_F2, 1);
                 const int seen = sentinel.seen;

@@ -153,9 +153,7 @@ inline void SetUpPathBox(rg_OrvaneZuGeKuang1& combo, const std::wstring& caption
 
 // The screen point of a client point of the combo's window.
 inline POINT OnScreen(const rg_OrvaneZuGeKuang1& combo, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(combo.Hwnd(), &point);
-    return point;
+    return testsupport::ScreenPointOf(combo.Hwnd(), x, y);
 }
 
 // A mouse message to the visible surface at a client point of it.

@@ -189,8 +189,7 @@ TEST_F(EditBoxTest, ARightPressOpensTheMenuBesideThePointerAndItsChoiceArrives) 
     box.SetText(L"select me");
     box.SetSelection(0, 0);
     SetForegroundWindow(host.Hwnd());
-    POINT at{40, 30};
-    ClientToScreen(box.Hwnd(), &at);
+    const POINT at = testsupport::ScreenPointOf(box.Hwnd(), 40, 30);
     g_menuRect = RECT{};
     g_menuTimer = SetTimer(nullptr, 0, 100, PickSelectAll);
     ASSERT_TRUE(testsupport::XdoClick(at.x, at.y, 3));

@@ -5,25 +5,24 @@
 #include "tests/support/InputSeams.h"
 
 using namespace listtest;
+using testsupport::ClientPoint;
 using testsupport::PumpPending;
 using testsupport::PumpUntil;
 
 namespace {
-
-LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 class ListBehaviour : public ListWindowTest {
 protected:
     void SetUp() override { OpenProgramList(40, recorder); }
     HWND SurfaceWindow() { return List().Surface().Hwnd(); }
     int LineY(int line) { return line * List().Pitch() + List().Pitch() / 2; }
-    void Hover(int line, int x) { SendMessageW(SurfaceWindow(), WM_MOUSEMOVE, 0, At(x, LineY(line))); }
+    void Hover(int line, int x) { SendMessageW(SurfaceWindow(), WM_MOUSEMOVE, 0, ClientPoint(x, LineY(line))); }
     // A press and release on the surface, the pointer moved there first.
     void Click(int line, int x) {
         Hover(line, x + 1);
         Hover(line, x);
-        SendMessageW(SurfaceWindow(), WM_LBUTTONDOWN, MK_LBUTTON, At(x, LineY(line)));
-        SendMessageW(SurfaceWindow(), WM_LBUTTONUP, 0, At(x, LineY(line)));
+        SendMessageW(SurfaceWindow(), WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, LineY(line)));
+        SendMessageW(SurfaceWindow(), WM_LBUTTONUP, 0, ClientPoint(x, LineY(line)));
     }
     void Key(int key) { SendMessageW(SurfaceWindow(), WM_KEYDOWN, key, 1); }
     void Enter() { SendMessageW(List().Editor().Hwnd(), WM_KEYDOWN, VK_RETURN, 1); }
@@ -138,10 +137,10 @@ TEST_F(ListBehaviour, ADoubleClickLongAfterThePressRaisesNothing) {
     clock.FakeTicks(50000);
     Click(2, 500);
     clock.ticks = 50000 + 999;
-    SendMessageW(SurfaceWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(500, LineY(2)));
+    SendMessageW(SurfaceWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(500, LineY(2)));
     EXPECT_EQ(recorder.Count("doubleClick"), 1);
     clock.ticks = 50000 + 1000;
-    SendMessageW(SurfaceWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(500, LineY(2)));
+    SendMessageW(SurfaceWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, ClientPoint(500, LineY(2)));
     EXPECT_EQ(recorder.Count("doubleClick"), 1);
 }
 

@@ -180,16 +180,8 @@ protected:
     rg_OrvaneChaoLieKuang& List() { return form->list; }
 
     // A point of the surface (canvas coordinates) on the screen.
-    POINT OnSurface(int x, int y) {
-        POINT point{x, y};
-        ClientToScreen(List().Surface().Hwnd(), &point);
-        return point;
-    }
-    POINT OnHeader(int x, int y) {
-        POINT point{x, y};
-        ClientToScreen(List().HeaderPainter().Hwnd(), &point);
-        return point;
-    }
+    POINT OnSurface(int x, int y) { return testsupport::ScreenPointOf(List().Surface().Hwnd(), x, y); }
+    POINT OnHeader(int x, int y) { return testsupport::ScreenPointOf(List().HeaderPainter().Hwnd(), x, y); }
     // The middle of line `line`, at x.
     POINT OnLine(int line, int x) { return OnSurface(x, line * List().Pitch() + List().Pitch() / 2); }
 

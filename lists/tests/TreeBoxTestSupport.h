@@ -17,13 +17,7 @@
 
 namespace treetest {
 
-// A client point of a window on the screen.
-inline POINT ScreenPointOf(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    return point;
-}
-
+using testsupport::ScreenPointOf;
 using rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneShuXingKuang;
 using rg_OrvaneMingLingJi_ChuangKouZuJian::rg_ShuXingJieDianJiLu;
 

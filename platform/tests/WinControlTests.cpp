@@ -513,9 +513,7 @@ protected:
         SetWindowPos(f.Hwnd(), HWND_TOP, 120, 120, 0, 0, SWP_NOSIZE);
         SetForegroundWindow(f.Hwnd());
         ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == f.Hwnd(); }, 3000));
-        POINT origin{0, 0};
-        ClientToScreen(f.surface.Hwnd(), &origin);
-        surfaceOrigin = origin;
+        surfaceOrigin = ScreenPointOf(f.surface.Hwnd(), 0, 0);
     }
     POINT surfaceOrigin{};
     bool WaitFor(const std::string& event, int count = 1) {
@@ -595,8 +593,7 @@ TEST_F(WinControlInputTest, APainterTakesTheFocusOnAPressAndGetsEveryKey) {
     CPainter& surface = form->painter;
     surface.LeftButtonUp.Bind<&Recorder::OnLeftUp>(&recorder);
     surface.KeyDown.Bind<&Recorder::OnKeyDown>(&recorder);
-    POINT origin{0, 0};
-    ClientToScreen(surface.Hwnd(), &origin);
+    const POINT origin = ScreenPointOf(surface.Hwnd(), 0, 0);
     surface.SetFocusOnPress(true);
     surface.SetWantsAllKeys(true);
     EXPECT_EQ(SendMessageW(surface.Hwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);

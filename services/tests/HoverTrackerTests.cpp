@@ -9,6 +9,7 @@
 #include "services/window/HoverTracker.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TimerSentinel.h"
+#include "tests/support/WindowPoints.h"
 
 using namespace rg_Orvane_MingLingJi;
 using testsupport::PumpUntil;
@@ -66,8 +67,7 @@ protected:
 
     // Puts the real cursor at a client point of a window and reports it.
     int32_t MoveOver(CWinControl& window, int x, int y) {
-        POINT screen = {x, y};
-        ClientToScreen(window.Hwnd(), &screen);
+        const POINT screen = testsupport::ScreenPointOf(window.Hwnd(), x, y);
         EXPECT_TRUE(SetCursorPos(screen.x, screen.y));
         EXPECT_TRUE(PumpUntil([&] {
             POINT now;
@@ -200,8 +200,7 @@ TEST_F(HoverTrackerTest, ExtendedWidthKeepsTrackingBeyondTheRightEdge) {
     ASSERT_EQ(MoveOver(m_w, width - 5, 20), 1);
     RECT outer;
     GetWindowRect(m_w.Hwnd(), &outer);
-    POINT client = {0, 0};
-    ClientToScreen(m_w.Hwnd(), &client);
+    const POINT client = testsupport::ScreenPointOf(m_w.Hwnd(), 0, 0);
     // Five pixels beyond the right edge of the outer size, still within the extra ten.
     MoveCursorTo(client.x + width + 4, client.y + 20);
     EXPECT_TRUE(PumpUntilTimerSentinel(kSentinelMs));

@@ -73,8 +73,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     // caption buttons.
     RECT frame{};
     GetWindowRect(window, &frame);
-    POINT clientOrigin{0, 0};
-    ClientToScreen(window, &clientOrigin);
+    const POINT clientOrigin = ScreenPointOf(window, 0, 0);
     const int left = clientOrigin.x - frame.left;
     const int top = clientOrigin.y - frame.top;
     const uint32_t face = ScreenColour(GetSysColor(COLOR_BTNFACE));

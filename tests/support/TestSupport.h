@@ -15,4 +15,5 @@
 #include "tests/support/TooltipMargins.h"
 #include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
+#include "tests/support/WindowPoints.h"
 #include "tests/support/ReferenceRender.h"
