@@ -312,7 +312,7 @@ TEST_F(ChooserFieldsTest, Screenshot) {
     RunChooser(chooser, owner.Hwnd(), 0x3366CC, [&] {
         Move(kOnRow2Column3);
         ASSERT_TRUE(PumpUntil(
-            [&] { return choosertest::ScreenColourAt(chooser.rg_SeGeHuaBan.Hwnd(), 404, 6) == 0x0808FE; }, 3000));
+            [&] { return testsupport::ScreenColourAt(chooser.rg_SeGeHuaBan.Hwnd(), 404, 6) == 0x0808FE; }, 3000));
         EXPECT_TRUE(testsupport::SaveWindowPng(chooser.Hwnd(), L"colour-chooser.png"));
     });
 }

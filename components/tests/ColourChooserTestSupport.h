@@ -64,14 +64,4 @@ inline int32_t RunChooser(ChooserClass& chooser, HWND owner, int32_t initial, st
     return result;
 }
 
-// The screen colour (0x00BBGGRR) at a client point of a window.
-inline COLORREF ScreenColourAt(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    testsupport::ScreenImage image = testsupport::CaptureScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1});
-    if (image.width == 0) return CLR_INVALID;
-    const uint32_t rgb = image.At(0, 0) & 0xFFFFFF;
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
 }  // namespace choosertest

@@ -39,12 +39,7 @@ TEST(ComboBoxScreenshot, TheMainWindowsThreeComboBoxesOneOpen) {
     RedrawWindow(host.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
     // What the screen shows: the list's white below the delay chooser's face.
-    POINT listPoint{300, 26 + 5 + 2 * 26 - 2};
-    ClientToScreen(delay.Hwnd(), &listPoint);
-    const testsupport::ScreenImage shot =
-        testsupport::CaptureScreenRect(RECT{listPoint.x, listPoint.y, listPoint.x + 1, listPoint.y + 1});
-    ASSERT_EQ(shot.pixels.size(), 1u);
-    EXPECT_EQ(shot.At(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(testsupport::ScreenColourAt(delay.Hwnd(), 300, 26 + 5 + 2 * 26 - 2), COLORREF{0xFFFFFF});
     EXPECT_TRUE(testsupport::SaveWindowPng(host.Hwnd(), L"combo-boxes-main-window.png"));
     host.DestroyNativeWindow();
 }

@@ -327,12 +327,7 @@ TEST_F(ControlsTest, ScreenshotOfOneOfEach) {
     // What was drawn is on the screen: the canvas's frame in the surface (the
     // triangle and the bar) and the painter inside the picture box.
     const auto shows = [](CWinControl& control, int x, int y, COLORREF color) {
-        POINT point{x, y};
-        ClientToScreen(control.Hwnd(), &point);
-        testsupport::ScreenImage image = testsupport::CaptureScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1});
-        if (image.width == 0) return false;
-        const uint32_t rgb = image.At(0, 0);
-        return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF) == color;
+        return testsupport::ScreenColourAt(control.Hwnd(), x, y) == color;
     };
     EXPECT_TRUE(PumpUntil([&] { return shows(host.surface, 35, 45, 0x9BFFD5); }, 3000));
     EXPECT_TRUE(shows(host.surface, 100, 20, 0xDBEAEB));

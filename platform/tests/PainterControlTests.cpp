@@ -28,13 +28,7 @@ protected:
 
     // True once the screen shows `color` at the painter's client point.
     static bool ScreenShows(CPainter& painter, int x, int y, COLORREF color) {
-        POINT point{x, y};
-        ClientToScreen(painter.Hwnd(), &point);
-        RECT rect{point.x, point.y, point.x + 1, point.y + 1};
-        testsupport::ScreenImage image = testsupport::CaptureScreenRect(rect);
-        if (image.width == 0) return false;
-        uint32_t rgb = image.At(0, 0) & 0xFFFFFF;
-        return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF) == color;
+        return testsupport::ScreenColourAt(painter.Hwnd(), x, y) == color;
     }
 
     CtlTestHost host;

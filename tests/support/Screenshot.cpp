@@ -73,6 +73,15 @@ int CountNear(const ScreenImage& image, const RECT& rect, COLORREF colour, int t
     return count;
 }
 
+COLORREF ScreenColourAt(HWND window, int x, int y) {
+    POINT point{x, y};
+    if (!ClientToScreen(window, &point)) {
+        return CLR_INVALID;
+    }
+    const ScreenImage image = CaptureScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1});
+    return image.width == 1 && image.height == 1 ? image.ColourAt(0, 0) : CLR_INVALID;
+}
+
 COLORREF WindowShot::At(HWND window, int x, int y) const {
     POINT point{x, y};
     if (!ClientToScreen(window, &point)) {

@@ -36,6 +36,10 @@ constexpr int kInkTolerance = 0x40;
 // What the screen shows in rect (screen coordinates); empty on failure.
 ScreenImage CaptureScreenRect(const RECT& rect);
 
+// The colour (a COLORREF) the screen shows at a client point of a window;
+// CLR_INVALID when it cannot be read.
+COLORREF ScreenColourAt(HWND window, int x, int y);
+
 // What the screen shows of a window's rectangle, read back at the client
 // points of that window or of any window it shows.
 struct WindowShot {
