@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "app/UsageText.h"
 #include "platform/app/AppProgramTexts.h"
 #include "platform/system/BoundFunctions.h"
 #include "platform/system/Seams.h"
+#include "tests/support/AppPointer.h"
 #include "tests/support/ScaleSeams.h"
 
 namespace {
 
-struct AppDeleter {
-    void operator()(CUserApp* app) const { CBaseObject::rg_ShanChu(app); }
-};
-using AppPointer = std::unique_ptr<CUserApp, AppDeleter>;
+using testsupport::AppPointer;
 
 AppPointer MakeStartupApp() {
     return AppPointer(CreateApplicationObject(rg_startup_class::rg_QuLeiXinXi()));

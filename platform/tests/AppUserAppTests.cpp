@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "platform/app/AppProgramClasses.h"
+#include "tests/support/AppPointer.h"
 
 namespace apptest {
 
@@ -37,14 +36,7 @@ public:
 
 }  // namespace apptest
 
-namespace {
-
-struct AppDeleter {
-    void operator()(CUserApp* app) const { CBaseObject::rg_ShanChu(app); }
-};
-using AppPointer = std::unique_ptr<CUserApp, AppDeleter>;
-
-}  // namespace
+using testsupport::AppPointer;
 
 TEST(ApplicationObject, IsMadeThroughItsClassRecordAndBecomesTheProcessWideOne) {
     ASSERT_EQ(CUserApp::Current(), nullptr);
