@@ -104,7 +104,7 @@ TEST_F(ButtonTest, ARealDoubleClickOnAFocusedButton) {
     ASSERT_TRUE(button.rg_XianShiBan.SetFocus());
     const POINT point = ScreenPointOf(Surface(), 50, 15);
     ASSERT_TRUE(testsupport::XdoMove(point.x, point.y));
-    ASSERT_EQ(testsupport::RunUnix(L"xdotool click --repeat 2 --delay 80 1"), 0);
+    ASSERT_TRUE(testsupport::XdoDoubleClick(point.x, point.y, 80));
     ASSERT_TRUE(PumpUntil([&] { return recorder.doubleClicks == 1 && button.rg_YiAnXia == 0; }, 5000));
     EXPECT_EQ(recorder.clicks, 2);
 }

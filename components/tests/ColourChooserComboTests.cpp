@@ -96,7 +96,7 @@ protected:
         R = combo.rg_XiangMuGaoDu();
     }
     void TearDown() override {
-        testsupport::RunUnix(L"xdotool mouseup 1");
+        testsupport::XdoButtonUp();
         host.DestroyNativeWindow();
         other.DestroyNativeWindow();
     }

@@ -22,7 +22,6 @@ bool MoveTo(const rg_OrvaneZuGeKuang1& combo, int x, int y) {
     return testsupport::XdoMove(p.x, p.y);
 }
 
-bool Xdo(const std::wstring& arguments) { return testsupport::RunUnix(L"xdotool " + arguments) == 0; }
 
 class ComboDropDown : public testing::Test {
 protected:
@@ -37,7 +36,7 @@ protected:
         R = combo.rg_XiangMuGaoDu();
     }
     void TearDown() override {
-        Xdo(L"mouseup 1");
+        testsupport::XdoButtonUp();
         host.DestroyNativeWindow();
     }
     // Client y of a row's middle in a list that opened downward.
@@ -95,9 +94,9 @@ TEST_F(ComboDropDown, APressOutsideClosesWithoutAPick) {
     ASSERT_TRUE(PumpUntil([&] { return recorder.pointerLeft == 1; }, kWait));
     EXPECT_TRUE(combo.rg_ShiZhong.Running());
     EXPECT_EQ(combo.rg_LieBiaoYiDaKai, 1);
-    ASSERT_TRUE(Xdo(L"mousedown 1"));
+    ASSERT_TRUE(testsupport::XdoButtonDown());
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_LieBiaoYiDaKai == 0; }, kWait));
-    ASSERT_TRUE(Xdo(L"mouseup 1"));
+    ASSERT_TRUE(testsupport::XdoButtonUp());
     EXPECT_FALSE(combo.rg_ShiZhong.Running());
     EXPECT_EQ(combo.rg_XianXingXuanZhongXiang, 1);
     EXPECT_EQ(recorder.picking, 0);
@@ -117,17 +116,17 @@ TEST_F(ComboDropDown, APressThatBeganOnTheListScrollBarDoesNotClose) {
     // Press on the bar's track, drag out of the component, release there.
     const POINT onBar = OnScreen(combo, bar->Left() + bar->Width() / 2, bar->Top() + bar->Height() / 2);
     ASSERT_TRUE(testsupport::XdoMove(onBar.x, onBar.y));
-    ASSERT_TRUE(Xdo(L"mousedown 1"));
+    ASSERT_TRUE(testsupport::XdoButtonDown());
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_AnXiaZhong == 1; }, kWait));
     ASSERT_TRUE(MoveTo(combo, 500, 100));
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_ShiZhong.Running(); }, kWait));
     ASSERT_TRUE(testsupport::PumpUntilTimerSentinel(2 * rg_OrvaneZuGeKuang1::kOutsidePollMs));
     EXPECT_EQ(combo.rg_LieBiaoYiDaKai, 1);
-    ASSERT_TRUE(Xdo(L"mouseup 1"));
+    ASSERT_TRUE(testsupport::XdoButtonUp());
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_AnXiaZhong == 0; }, kWait));
     EXPECT_EQ(combo.rg_LieBiaoYiDaKai, 1);
     // The next press outside does close it.
-    ASSERT_TRUE(Xdo(L"mousedown 1"));
+    ASSERT_TRUE(testsupport::XdoButtonDown());
     ASSERT_TRUE(PumpUntil([&] { return combo.rg_LieBiaoYiDaKai == 0; }, kWait));
 }
 

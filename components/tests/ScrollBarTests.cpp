@@ -326,11 +326,11 @@ TEST_F(ScrollBarTest, ReleasingAPressedThumbWithoutMovingEndsTheDrag) {
 TEST_F(ScrollBarTest, TheThumbFollowsRealPointerInput) {
     const POINT thumb = ScreenPointOf(Surface(), 30, 8);
     ASSERT_TRUE(testsupport::XdoMove(thumb.x, thumb.y));
-    ASSERT_EQ(testsupport::RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(testsupport::XdoButtonDown());
     ASSERT_TRUE(PumpUntil([&] { return bar.rg_AnJianAnZhu == 1 && bar.rg_AnXiaBuWei == 3; }, 5000));
     ASSERT_TRUE(testsupport::XdoMove(thumb.x + 41, thumb.y));  // ceil(41 / 2.025) = 21 positions
     const bool moved = PumpUntil([&] { return bar.rg_WeiZhi == 22; }, 5000);
-    ASSERT_EQ(testsupport::RunUnix(L"xdotool mouseup 1"), 0);
+    ASSERT_TRUE(testsupport::XdoButtonUp());
     EXPECT_TRUE(moved) << bar.rg_WeiZhi;
     ASSERT_TRUE(PumpUntil([&] { return recorder.dragEnds == 1; }, 5000));
     EXPECT_EQ(bar.rg_AnXiaBuWei, 0);

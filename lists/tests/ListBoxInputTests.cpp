@@ -9,10 +9,15 @@
 using namespace listtest;
 using testsupport::PumpPending;
 using testsupport::PumpUntil;
-using testsupport::RunUnix;
+using testsupport::XdoButtonDown;
+using testsupport::XdoButtonUp;
 using testsupport::XdoClick;
+using testsupport::XdoDoubleClick;
 using testsupport::XdoKey;
+using testsupport::XdoKeyDown;
+using testsupport::XdoKeyUp;
 using testsupport::XdoMove;
+using testsupport::XdoType;
 using testsupport::XdoWheel;
 
 namespace {
@@ -23,7 +28,8 @@ class ListInput : public ListWindowTest {
 protected:
     void SetUp() override { OpenProgramList(30, recorder); }
     void TearDown() override {
-        RunUnix(L"xdotool keyup ctrl keyup shift mouseup 1");
+        XdoKeyUp(L"ctrl shift");
+        XdoButtonUp();
         ListWindowTest::TearDown();
     }
     // A plain left click in the middle of a line's text, with the pointer
@@ -41,14 +47,14 @@ protected:
     // Holds a modifier while clicking: the box asks the key state itself.
     void ClickLineHolding(const wchar_t* key, int line) {
         const int vk = std::wstring(key) == L"ctrl" ? VK_CONTROL : VK_SHIFT;
-        ASSERT_EQ(RunUnix(std::wstring(L"xdotool keydown ") + key), 0);
+        ASSERT_TRUE(XdoKeyDown(key));
         ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) != 0; }, 3000));
         const int selections = recorder.Count("selection");
         const POINT p = OnLine(line, 200);
         ASSERT_TRUE(XdoMove(p.x, p.y));
         ASSERT_TRUE(XdoClick(p.x, p.y));
         ASSERT_TRUE(recorder.WaitFor("selection", selections + 1));
-        ASSERT_EQ(RunUnix(std::wstring(L"xdotool keyup ") + key), 0);
+        ASSERT_TRUE(XdoKeyUp(key));
         ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) == 0; }, 3000));
     }
     ListRecorder recorder;
@@ -115,11 +121,11 @@ TEST_F(ListInput, TheHeaderCheckBoxTicksEveryRowAndCtrlFlipsEach) {
     for (int row = 0; row < 30; ++row) ASSERT_EQ(List().rg_QuJianChaZhuangTai(row), 0) << row;
 
     List().rg_ZhiJianChaZhuangTai(2, 1, 0);
-    ASSERT_EQ(RunUnix(L"xdotool keydown ctrl"), 0);
+    ASSERT_TRUE(XdoKeyDown(L"ctrl"));
     ASSERT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }, 3000));
     ASSERT_TRUE(XdoClick(box.x - 5, box.y));
     ASSERT_TRUE(PumpUntil([&] { return List().rg_QuJianChaZhuangTai(0) == 1; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool keyup ctrl"), 0);
+    ASSERT_TRUE(XdoKeyUp(L"ctrl"));
     EXPECT_EQ(List().rg_QuJianChaZhuangTai(2), 0);
     EXPECT_EQ(List().rg_QuJianChaZhuangTai(29), 1);
     EXPECT_EQ(List().rg_BiaoTouJianChaZhuangTai, 0);
@@ -161,7 +167,7 @@ TEST_F(ListInput, ADoubleClickReportsTheCell) {
     const POINT p = OnLine(2, 750);
     ASSERT_TRUE(XdoMove(p.x, p.y));
     ASSERT_TRUE(PumpUntil([&] { return List().HotRow() == 2; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool click --repeat 2 --delay 50 1"), 0);
+    ASSERT_TRUE(XdoDoubleClick(p.x, p.y, 50));
     ASSERT_TRUE(recorder.WaitFor("doubleClick"));
     EXPECT_EQ(recorder.Last("doubleClick")->args, (std::vector<int>{2, 2}));
 }
@@ -174,7 +180,7 @@ TEST_F(ListInput, F2TypingAndEnterFinishTheEditOnce) {
     ASSERT_NE(recorder.Last("editStarting"), nullptr);
     EXPECT_EQ(recorder.Last("editStarting")->args, (std::vector<int>{3, 1, kEditByF2}));
     EXPECT_EQ(List().Editor().Text(), L"-arg 3");
-    ASSERT_EQ(RunUnix(L"xdotool type --delay 20 --clearmodifiers new"), 0);
+    ASSERT_TRUE(XdoType(L"new"));
     ASSERT_TRUE(PumpUntil([&] { return List().Editor().Text() == L"new"; }, 3000));
     ASSERT_TRUE(XdoKey(L"Return"));
     ASSERT_TRUE(recorder.WaitFor("editFinished"));
@@ -206,33 +212,33 @@ TEST_F(ListInput, DraggingAColumnEdgeResizesIt) {
     ASSERT_TRUE(XdoMove(edge.x - 30, edge.y));
     ASSERT_TRUE(XdoMove(edge.x, edge.y));
     ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == 0; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(XdoButtonDown());
     ASSERT_TRUE(XdoMove(edge.x + 60, edge.y));
     ASSERT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[0].rg_KuanDu == 460; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+    ASSERT_TRUE(XdoButtonUp());
     ASSERT_TRUE(PumpUntil([&] { return List().LaidOutRightEdges()[0] == 460; }, 3000));
     // Dragging left past its start hides it.
     ASSERT_TRUE(XdoMove(edge.x + 60, edge.y + 1));
     ASSERT_TRUE(XdoMove(edge.x + 58, edge.y + 1));
     ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == 0; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(XdoButtonDown());
     // The screen's left edge lies well left of the column's start.
     ASSERT_LT(edge.x - 398, 460);
     ASSERT_TRUE(XdoMove(1, edge.y + 1));
     ASSERT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[0].rg_KuanDu == 0; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+    ASSERT_TRUE(XdoButtonUp());
 }
 
 TEST_F(ListInput, DraggingOverRowsSelectsTheRange) {
     const POINT from = OnLine(2, 200);
     const POINT to = OnLine(5, 200);
     ASSERT_TRUE(XdoMove(from.x, from.y));
-    ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+    ASSERT_TRUE(XdoButtonDown());
     ASSERT_TRUE(recorder.WaitFor("selection"));
     ASSERT_TRUE(XdoMove(from.x, from.y + 5));
     ASSERT_TRUE(XdoMove(to.x, to.y));
     ASSERT_TRUE(PumpUntil([&] { return List().rg_XuanZhongLieBiao == CIntArray{2, 3, 4, 5}; }, 3000));
-    ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+    ASSERT_TRUE(XdoButtonUp());
 }
 
 TEST_F(ListInput, KeysMoveTheSelectionAndCtrlASelectsAll) {
@@ -426,12 +432,12 @@ TEST_P(HiddenColumnInput, DraggingAnEdgeBesideAHiddenColumn) {
         const POINT edge = OnHeader(AtScale(c.grabOne, c.grabOneAndAHalf), 10);
         ASSERT_TRUE(XdoMove(edge.x, edge.y));
         ASSERT_TRUE(PumpUntil([&] { return List().ResizeColumn() == c.column; }, 3000));
-        ASSERT_EQ(RunUnix(L"xdotool mousedown 1"), 0);
+        ASSERT_TRUE(XdoButtonDown());
         ASSERT_TRUE(XdoMove(edge.x + c.drag, edge.y));
         const int width = AtScale(c.widthOne, c.widthOneAndAHalf);
         EXPECT_TRUE(PumpUntil([&] { return List().rg_LieShuZu[c.column].rg_KuanDu == width; }, 3000))
             << List().rg_LieShuZu[c.column].rg_KuanDu;
-        ASSERT_EQ(RunUnix(L"xdotool mouseup 1"), 0);
+        ASSERT_TRUE(XdoButtonUp());
         ASSERT_EQ(List().rg_KaiShiBianJi(3, c.edited, kEditByF2), 1);
         EXPECT_EQ(EditorSpan(), AtScale(c.one, c.oneAndAHalf));
         CloseEditor();

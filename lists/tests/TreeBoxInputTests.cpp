@@ -145,9 +145,7 @@ TEST_F(TreeInputTest, APressInTheIndentationKeepsTheSelection) {
 TEST_F(TreeInputTest, ADoubleClickOnAParentsTextTogglesIt) {
     Open({0, 1, 0});
     const POINT text = OnScreen(LineText(0).x, LineText(0).y);
-    ASSERT_EQ(testsupport::RunUnix(L"xdotool mousemove --sync " + std::to_wstring(text.x) + L" " +
-                                   std::to_wstring(text.y) + L" click --repeat 2 --delay 80 1"),
-              0);
+    ASSERT_TRUE(testsupport::XdoDoubleClick(text.x, text.y, 80));
     ASSERT_TRUE(WaitFor("expand-changing(0)"));
     // The second press comes as the double-click alone.
     EXPECT_EQ(Reported(), (std::vector<std::string>{"selected(0,1,0)", "clicked(0)", "expand-changing(0)"}));

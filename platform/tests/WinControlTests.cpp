@@ -532,14 +532,13 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
         const wchar_t* key;
         int bit;
     } modifiers[] = {{L"ctrl", 0x2000}, {L"shift", 0x8000}};
-    // Each press at another point: "mousemove --sync" waits for a movement.
+    // Each press at another point, outside the double-click rectangle of the
+    // press before it.
     int dx = 5;
     for (const auto& m : modifiers) {
         SCOPED_TRACE(Utf8(m.key));
         const int before = recorder.Count("RightButtonUp");
-        ASSERT_EQ(RunUnix(L"xdotool mousemove --sync " + std::to_wstring(x + dx) + L" " + std::to_wstring(y) +
-                          L" keydown " + m.key + L" click 3 keyup " + m.key),
-                  0);
+        ASSERT_TRUE(XdoClick(x + dx, y, 3, m.key));
         ASSERT_TRUE(WaitFor("RightButtonUp", before + 1));
         EXPECT_EQ(recorder.LastArgs("RightButtonDown"), (std::vector<int>{30 + dx, 40, m.bit}));
         EXPECT_EQ(recorder.LastArgs("RightButtonUp"), (std::vector<int>{30 + dx, 40, m.bit}));
@@ -548,9 +547,7 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
     ASSERT_TRUE(XdoClick(x, y, 2));
     ASSERT_TRUE(WaitFor("MiddleButtonUp"));
     // Alt with the left button.
-    ASSERT_EQ(RunUnix(L"xdotool mousemove --sync " + std::to_wstring(x + 1) + L" " + std::to_wstring(y) +
-                      L" keydown alt click 1 keyup alt"),
-              0);
+    ASSERT_TRUE(XdoClick(x + 1, y, 1, L"alt"));
     ASSERT_TRUE(WaitFor("LeftButtonUp", 2));
     EXPECT_EQ(recorder.LastArgs("LeftButtonDown"), (std::vector<int>{31, 40, 0x4000}));
     EXPECT_EQ(recorder.LastArgs("MiddleButtonDown"), (std::vector<int>{30, 40, 0}));
@@ -558,9 +555,7 @@ TEST_F(WinControlInputTest, ClicksReportClientCoordinatesAndModifiers) {
 
 TEST_F(WinControlInputTest, DoubleClickWheelAndKeysArrive) {
     const int x = surfaceOrigin.x + 12, y = surfaceOrigin.y + 9;
-    ASSERT_EQ(RunUnix(L"xdotool mousemove --sync " + std::to_wstring(x) + L" " + std::to_wstring(y) +
-                      L" click --repeat 2 --delay 50 1"),
-              0);
+    ASSERT_TRUE(XdoDoubleClick(x, y, 50));
     ASSERT_TRUE(WaitFor("LeftDoubleClick"));
     EXPECT_EQ(recorder.LastArgs("LeftDoubleClick"), (std::vector<int>{12, 9, 0}));
 

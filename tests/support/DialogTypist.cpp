@@ -30,7 +30,7 @@ HWND FocusedEdit(HWND dialog) {
 // dialog's X window, which Wine names in a window property.
 bool FocusXWindow(HWND dialog) {
     const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropW(dialog, L"__wine_x11_whole_window"));
-    return xWindow == 0 || RunUnix(L"xdotool windowfocus --sync " + std::to_wstring(xWindow)) == 0;
+    return xWindow == 0 || XdoFocusXWindow(xWindow);
 }
 
 } // namespace
@@ -62,8 +62,7 @@ void DialogTypist::Run() {
     // so the box is checked to show the text before Return.
     for (int attempt = 0; ready && !shown && attempt < kTypingAttempts; ++attempt) {
         // End, then Shift+Home selects whatever the box holds; typing replaces it.
-        if (!FocusXWindow(dialog) || !XdoKey(L"End shift+Home") ||
-            RunUnix(L"xdotool type --clearmodifiers --delay 20 " + ShellQuote(m_text)) != 0) {
+        if (!FocusXWindow(dialog) || !XdoKey(L"End shift+Home") || !XdoType(m_text)) {
             break;
         }
         shown = PumpUntil([&] { return WindowTitle(edit) == m_text; }, kShowTextMs);

@@ -120,34 +120,77 @@ static std::wstring MoveCommand(int screenX, int screenY) {
     return L"xdotool mousemove " + Number(screenX) + L" " + Number(screenY);
 }
 
-bool XdoMove(int screenX, int screenY) {
-    return RunUnix(MoveCommand(screenX, screenY)) == 0;
-}
-
-bool XdoClick(int screenX, int screenY, int button) {
-    return RunUnix(MoveCommand(screenX, screenY) + L" click " + Number(button)) == 0;
-}
-
-bool XdoKey(const std::wstring& keys) {
-    std::wstring command = L"xdotool key --clearmodifiers";
+// The blank-separated keys, each quoted for the shell, after a blank.
+static std::wstring KeyWords(const std::wstring& keys) {
+    std::wstring words;
     size_t at = 0;
     while (at < keys.size()) {
         const size_t end = keys.find(L' ', at);
         const std::wstring key = keys.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
         if (!key.empty()) {
-            command += L" " + ShellQuote(key);
+            words += L" " + ShellQuote(key);
         }
         if (end == std::wstring::npos) {
             break;
         }
         at = end + 1;
     }
+    return words;
+}
+
+bool XdoMove(int screenX, int screenY) {
+    return RunUnix(MoveCommand(screenX, screenY)) == 0;
+}
+
+bool XdoClick(int screenX, int screenY, int button, const std::wstring& holding) {
+    const std::wstring held = KeyWords(holding);
+    std::wstring command = MoveCommand(screenX, screenY);
+    if (!held.empty()) {
+        command += L" keydown" + held;
+    }
+    command += L" click " + Number(button);
+    if (!held.empty()) {
+        command += L" keyup" + held;
+    }
     return RunUnix(command) == 0;
+}
+
+bool XdoDoubleClick(int screenX, int screenY, int delayMs, int button) {
+    return RunUnix(MoveCommand(screenX, screenY) + L" click --repeat 2 --delay " + Number(delayMs) + L" " +
+        Number(button)) == 0;
+}
+
+bool XdoButtonDown(int button) {
+    return RunUnix(L"xdotool mousedown " + Number(button)) == 0;
+}
+
+bool XdoButtonUp(int button) {
+    return RunUnix(L"xdotool mouseup " + Number(button)) == 0;
+}
+
+bool XdoKey(const std::wstring& keys) {
+    return RunUnix(L"xdotool key --clearmodifiers" + KeyWords(keys)) == 0;
+}
+
+bool XdoKeyDown(const std::wstring& keys) {
+    return RunUnix(L"xdotool keydown" + KeyWords(keys)) == 0;
+}
+
+bool XdoKeyUp(const std::wstring& keys) {
+    return RunUnix(L"xdotool keyup" + KeyWords(keys)) == 0;
+}
+
+bool XdoType(const std::wstring& text) {
+    return RunUnix(L"xdotool type --clearmodifiers --delay 20 " + ShellQuote(text)) == 0;
 }
 
 bool XdoWheel(int screenX, int screenY, bool up, int count) {
     return RunUnix(MoveCommand(screenX, screenY) + L" click --repeat " + Number(count) + L" --delay 30 " +
         Number(up ? 4 : 5)) == 0;
+}
+
+bool XdoFocusXWindow(UINT_PTR xWindow) {
+    return RunUnix(L"xdotool windowfocus --sync " + std::to_wstring(xWindow)) == 0;
 }
 
 } // namespace testsupport

@@ -26,13 +26,28 @@ std::wstring ShellQuote(const std::wstring& text);
 
 // Real X input through xdotool. Under Xvfb with no window manager, screen
 // coordinates of Win32 are X root coordinates. Buttons: 1 left, 2 middle,
-// 3 right. True when xdotool succeeded.
+// 3 right. Keys as xdotool names them, blank-separated, e.g. L"ctrl+a
+// Return". True when xdotool succeeded.
 bool XdoMove(int screenX, int screenY);
-bool XdoClick(int screenX, int screenY, int button = 1);
-// keys as xdotool names them, blank-separated, e.g. L"ctrl+a Return";
-// modifiers the user holds are released first (--clearmodifiers).
+// A click at the point; `holding` names keys held down around it (L"ctrl").
+bool XdoClick(int screenX, int screenY, int button = 1, const std::wstring& holding = L"");
+// Two clicks at the point, delayMs apart: a double-click.
+bool XdoDoubleClick(int screenX, int screenY, int delayMs = 50, int button = 1);
+// Presses or releases a button where the pointer is, for drags.
+bool XdoButtonDown(int button = 1);
+bool XdoButtonUp(int button = 1);
+// Presses and releases the keys in turn; modifiers the user holds are
+// released first (--clearmodifiers).
 bool XdoKey(const std::wstring& keys);
+// Holds keys down, or lets them go, leaving every other key as it is.
+bool XdoKeyDown(const std::wstring& keys);
+bool XdoKeyUp(const std::wstring& keys);
+// Types the text (ASCII) into whatever has the keyboard focus, 20 ms a key,
+// with held modifiers released first.
+bool XdoType(const std::wstring& text);
 // Turns the wheel count notches up or down over the given point.
 bool XdoWheel(int screenX, int screenY, bool up, int count = 1);
+// Puts the X keyboard focus on an X window (its id) and waits until it has it.
+bool XdoFocusXWindow(UINT_PTR xWindow);
 
 } // namespace testsupport
