@@ -101,7 +101,7 @@ protected:
     void StartShown(const std::vector<ListedProgram>& programs = {}) {
         PrepareSettings(programs, 1);
         ASSERT_TRUE(Start());
-        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 10000));
+        ASSERT_TRUE(WaitShown(10000));
     }
     // Closes Kestrum and gives the list it saved: one line per row, path
     // then arguments then the tick.
@@ -341,7 +341,7 @@ TEST_F(Commands, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing
     PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(Main()); }, 5000));
     PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+    ASSERT_TRUE(WaitShown(5000));
 
     PostMessageW(Main(), 0xA000, 100, WM_RBUTTONUP);
     HWND question = nullptr;

@@ -44,7 +44,7 @@ std::wstring WindowText(HWND window) {
     DWORD_PTR copied = 0;
     if (!window || !SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                                         5000, &copied))
-        return L"";
+        return L"<no answer>";
     return std::wstring(text, static_cast<size_t>(copied));
 }
 
@@ -106,15 +106,19 @@ void KestrumRun::PrepareSettings(const std::vector<ListedProgram>& programs, int
     }
     text += L"程序数=" + std::to_wstring(programs.size()) + L"\r\n";
     if (delayIndex >= 0) text += L"组合框检测到未运行时=" + std::to_wstring(delayIndex) + L"\r\n";
-    ASSERT_TRUE(WriteUtf16TextFile(dir_.File(L"软件配置.ini"), text));
+    ASSERT_TRUE(WriteUtf16TextFile(SettingsFile(), text));
 }
 
-bool KestrumRun::Start(const std::wstring& arguments) {
+const std::wstring& KestrumRun::KestrumCopy() {
     exe_ = dir_.File(copyName_);
     if (GetFileAttributesW(exe_.c_str()) == INVALID_FILE_ATTRIBUTES) {
         EXPECT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE)) << GetLastError();
     }
-    if (!process_.Start(exe_, arguments, dir_.Path())) {
+    return exe_;
+}
+
+bool KestrumRun::Start(const std::wstring& arguments) {
+    if (!process_.Start(KestrumCopy(), arguments, dir_.Path())) {
         ADD_FAILURE() << "Kestrum did not start: " << GetLastError();
         return false;
     }
@@ -128,6 +132,10 @@ bool KestrumRun::Start(const std::wstring& arguments) {
     main_ = found;
     if (!main_) ADD_FAILURE() << "no main window within " << kStartTimeoutMs << " ms";
     return main_ != nullptr;
+}
+
+bool KestrumRun::WaitShown(DWORD timeoutMs) {
+    return main_ && PumpUntil([&] { return IsWindowVisible(main_) != FALSE; }, timeoutMs);
 }
 
 bool KestrumRun::Close() {
@@ -145,7 +153,7 @@ HWND KestrumRun::OwnEntryLink() const {
     return search.found;
 }
 
-std::wstring KestrumRun::SettingsText() const { return ReadUtf16TextFile(dir_.File(L"软件配置.ini")); }
+std::wstring KestrumRun::SettingsText() const { return ReadUtf16TextFile(SettingsFile()); }
 
 std::wstring KestrumRun::Helper(const std::wstring& fileName) {
     const std::wstring path = dir_.File(fileName);

@@ -45,7 +45,8 @@ struct ListedProgram {
     bool ticked = true;
 };
 
-// The text a window holds, asked of its own process.
+// The text a window holds, asked of its own process; "<no answer>" when it
+// does not answer (or there is no window).
 std::wstring WindowText(HWND window);
 // The window's rectangle on the screen.
 RECT ScreenRect(HWND window);
@@ -65,12 +66,18 @@ protected:
 
     // The copy's file name ("Kestrum.exe" unless a test names it first).
     void NameCopy(const std::wstring& fileName) { copyName_ = fileName; }
-    // Writes "软件配置.ini" beside the copy with these rows and the delay
-    // choice (-1: none written).
+    // The copy of Kestrum.exe in the folder, made at the first call.
+    const std::wstring& KestrumCopy();
+    // "软件配置.ini" beside the copy.
+    std::wstring SettingsFile() const { return dir_.File(L"软件配置.ini"); }
+    // Writes the settings file with these rows and the delay choice (-1:
+    // none written).
     void PrepareSettings(const std::vector<ListedProgram>& programs, int delayIndex);
     // Starts the copy with the arguments and finds its main window, shown
     // or hidden. False (with a failure) when it does not come up.
     bool Start(const std::wstring& arguments = L"");
+    // Waits until the main window is shown (its children are all made by then).
+    bool WaitShown(DWORD timeoutMs);
     // Asks the main window to close and waits for the process to end.
     bool Close();
 

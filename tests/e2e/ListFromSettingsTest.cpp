@@ -15,6 +15,7 @@
 
 #include "tests/e2e/KestrumE2e.h"
 
+using namespace e2e;
 using namespace testsupport;
 
 namespace {
@@ -32,22 +33,6 @@ constexpr uint32_t kBoxFrame = 0x0000FF;
 constexpr uint32_t kBoxTick = 0xFF0000;
 
 const std::wstring kMarker(1, wchar_t{0x1E});
-
-// The text of a window of another process, asked for with WM_GETTEXT.
-std::wstring TextOf(HWND window) {
-    wchar_t text[1024] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                             5000, &copied))
-        return L"<no answer>";
-    return std::wstring(text, static_cast<size_t>(copied));
-}
-
-RECT ScreenRect(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 struct CheckBox {
     int top = 0;     // surface rows
@@ -112,21 +97,8 @@ struct StoredRow {
     bool ticked;
 };
 
-class KestrumWithSettings : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir_.Path().empty());
-        exe_ = dir_.File(L"Kestrum.exe");
-        ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
-            << Utf8(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
-        settings_ = dir_.File(L"软件配置.ini");
-    }
-
-    ScopedTempDir dir_;
-    std::wstring exe_;
-    std::wstring settings_;
-    TestProcess process_;
-};
+// Kestrum started beside a settings file the test wrote.
+class KestrumWithSettings : public KestrumRun {};
 
 }  // namespace
 
@@ -148,7 +120,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                   L"3_程序路径=C:\\windows\\system32\\winver.exe\r\n"
                                   L"4_程序路径=C:\\windows\\stale.exe\r\n"
                                   L"4_启用=真\r\n";
-    ASSERT_TRUE(testsupport::WriteUtf16TextFile(settings_, prepared));
+    ASSERT_TRUE(WriteUtf16TextFile(SettingsFile(), prepared));
     const StoredRow rows[] = {
         {L"C:\\windows\\notepad.exe", L"", true},
         {L"C:\\windows\\regedit.exe", L"/s setup.reg", false},
@@ -156,9 +128,9 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
         {L"C:\\windows\\system32\\winver.exe", L"", true},
     };
 
-    ASSERT_TRUE(process_.Start(exe_, L"", dir_.Path())) << GetLastError();
-    HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
-    ASSERT_NE(window, nullptr) << "no main window within " << kStartTimeoutMs << " ms";
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(WaitShown(kStartTimeoutMs)) << "the main window was not shown within " << kStartTimeoutMs << " ms";
+    HWND window = Main();
     HWND list = GetDlgItem(window, kListId);
     ASSERT_NE(list, nullptr);
     HWND surface = GetDlgItem(list, kListSurfaceId);
@@ -190,9 +162,9 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
     // A click on a row puts its path and extra command line into the boxes.
     for (size_t i = 0; i < std::size(rows); ++i) {
         ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
-        const bool shown = PumpUntil([&] { return TextOf(pathEdit) == rows[i].path; }, 10000);
-        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(TextOf(pathEdit));
-        EXPECT_EQ(TextOf(argumentEdit), rows[i].arguments) << "row " << i;
+        const bool shown = PumpUntil([&] { return WindowText(pathEdit) == rows[i].path; }, 10000);
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(WindowText(pathEdit));
+        EXPECT_EQ(WindowText(argumentEdit), rows[i].arguments) << "row " << i;
     }
 
     RECT frame = ScreenRect(window);
@@ -202,8 +174,7 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
 
     // Closing saves the list in the program's own form: every row's three
     // keys, the stale index gone.
-    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
-    ASSERT_TRUE(process_.WaitExit(10000)) << "still running 10 s after WM_CLOSE";
+    ASSERT_TRUE(Close()) << "still running 10 s after WM_CLOSE";
     EXPECT_EQ(process_.ExitCode(), 0u);
     const std::wstring written = L"[主界面]\r\n"
                                  L"0_启用=真\r\n0_程序路径=C:\\windows\\notepad.exe\r\n0_附加命令行=\r\n"
@@ -212,12 +183,12 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
                                  L"3_启用=真\r\n3_程序路径=C:\\windows\\system32\\winver.exe\r\n3_附加命令行=\r\n"
                                  L"程序数=4\r\n"
                                  L"组合框检测到未运行时=0\r\n";
-    EXPECT_TRUE(testsupport::ReadFileByteVector(settings_) == Utf16FileBytes(written)) << "the file after closing differs";
+    EXPECT_TRUE(ReadFileByteVector(SettingsFile()) == Utf16FileBytes(written)) << "the file after closing differs";
 }
 
 namespace {
 
-class Utf8Settings : public e2e::KestrumRun {};
+class Utf8Settings : public KestrumRun {};
 
 }  // namespace
 
@@ -232,11 +203,11 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
                                 L"1_启用=假\r\n1_程序路径=C:\\windows\\notepad.exe\r\n1_附加命令行=-配置 甲\r\n"
                                 L"程序数=2\r\n"
                                 L"组合框检测到未运行时=1\r\n";
-    ASSERT_TRUE(WriteFileBytes(dir_.File(L"软件配置.ini"), Utf8(stored)));
+    ASSERT_TRUE(WriteFileBytes(SettingsFile(), Utf8(stored)));
     const StoredRow rows[] = {{kept, L"", true}, {L"C:\\windows\\notepad.exe", L"-配置 甲", false}};
 
     ASSERT_TRUE(Start());
-    HWND surface = GetDlgItem(Child(e2e::kList), kListSurfaceId);
+    HWND surface = GetDlgItem(Child(kList), kListSurfaceId);
     ASSERT_NE(surface, nullptr);
     ScreenImage shot;
     std::vector<CheckBox> boxes;
@@ -244,13 +215,13 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
     for (size_t i = 0; i < std::size(rows); ++i) {
         EXPECT_EQ(boxes[i].ticked, rows[i].ticked) << "row " << i;
         ASSERT_TRUE(ClickRow(surface, shot, boxes[i])) << "row " << i;
-        const bool shown = PumpUntil([&] { return BoxText(e2e::kPathBox) == rows[i].path; }, 10000);
-        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(BoxText(e2e::kPathBox));
-        EXPECT_EQ(BoxText(e2e::kArgumentBox), rows[i].arguments) << "row " << i;
+        const bool shown = PumpUntil([&] { return BoxText(kPathBox) == rows[i].path; }, 10000);
+        EXPECT_TRUE(shown) << "row " << i << " path box: " << Utf8(BoxText(kPathBox));
+        EXPECT_EQ(BoxText(kArgumentBox), rows[i].arguments) << "row " << i;
     }
 
     ASSERT_TRUE(Close()) << "still running 10 s after WM_CLOSE";
     EXPECT_EQ(process_.ExitCode(), 0u);
-    EXPECT_TRUE(testsupport::ReadFileByteVector(dir_.File(L"软件配置.ini")) == Utf16FileBytes(stored))
+    EXPECT_TRUE(ReadFileByteVector(SettingsFile()) == Utf16FileBytes(stored))
         << "the file after closing is not the same list in UTF-16LE with its mark";
 }

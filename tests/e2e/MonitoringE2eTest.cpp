@@ -153,7 +153,7 @@ TEST_F(Monitoring, StopTakesEffectAtTheNextTickAndStartRestartsAKilledProgram) {
     ASSERT_TRUE(WaitRunning(helper, 10000));
     // Shown again from the tray, then the user clicks "停止监控".
     PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 5000));
+    ASSERT_TRUE(WaitShown(5000));
     ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
     ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"开始监控"; }, 3000));
 
@@ -241,7 +241,7 @@ TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     const std::wstring three = Helper(L"not-watched.exe");
     PrepareSettings({{one, L"", true}, {two, L"-x 1", true}, {three, L"", false}}, 1);
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Main()) != FALSE; }, 10000));
+    ASSERT_TRUE(WaitShown(10000));
     ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
     ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"停止监控"; }, 3000));
     ASSERT_TRUE(WaitRunning(one, 10000));

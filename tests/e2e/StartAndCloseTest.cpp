@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/KestrumE2e.h"
+
+using namespace e2e;
 using namespace testsupport;
 
 namespace {
@@ -30,31 +33,15 @@ uint32_t BigEndian32(const std::vector<unsigned char>& bytes, size_t at) {
         uint32_t{bytes[at + 3]};
 }
 
-// Each run gets its own copy: the program keeps its files beside itself.
-class KestrumRun : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(dir_.Path().empty());
-        exe_ = dir_.File(L"Kestrum.exe");
-        ASSERT_TRUE(CopyFileW(BinPath(L"Kestrum.exe").c_str(), exe_.c_str(), FALSE))
-            << Utf8(BinPath(L"Kestrum.exe")) << " error " << GetLastError();
-    }
-
-    ScopedTempDir dir_;
-    std::wstring exe_;
-    TestProcess process_;
-};
-
 } // namespace
 
 TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     // The pointer away from where the window comes up: a button under it
     // would be drawn hot.
     XdoMove(1900, 1060);
-    ASSERT_TRUE(process_.Start(exe_, L"", dir_.Path())) << GetLastError();
-
-    HWND window = FindTopWindow(process_.Pid(), L"Orvane", kStartTimeoutMs, TitleMatch::Prefix);
-    ASSERT_NE(window, nullptr) << "no main window within " << kStartTimeoutMs << " ms";
+    ASSERT_TRUE(Start());
+    HWND window = Main();
+    ASSERT_TRUE(WaitShown(kStartTimeoutMs)) << "the main window was not shown within " << kStartTimeoutMs << " ms";
     EXPECT_EQ(WindowTitle(window), kMainTitle) << Utf8(WindowTitle(window));
 
     RECT client{};
@@ -164,15 +151,15 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_EQ(BigEndian32(png, 16), static_cast<uint32_t>(frame.right - frame.left));
     EXPECT_EQ(BigEndian32(png, 20), static_cast<uint32_t>(frame.bottom - frame.top));
 
-    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
-    ASSERT_TRUE(process_.WaitExit(10000)) << "still running 10 s after WM_CLOSE";
+    ASSERT_TRUE(Close()) << "still running 10 s after WM_CLOSE";
     EXPECT_EQ(process_.ExitCode(), 0u);
     EXPECT_TRUE(PumpUntil([&] { return FindProcessesByImage(exe_).empty(); }, 5000))
         << "a Kestrum process is left";
 }
 
 TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
-    const std::vector<unsigned char> image = testsupport::ReadFileByteVector(exe_);
+    const std::wstring exe = KestrumCopy();
+    const std::vector<unsigned char> image = testsupport::ReadFileByteVector(exe);
     ASSERT_GT(image.size(), sizeof(IMAGE_DOS_HEADER));
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
     ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);
@@ -182,7 +169,7 @@ TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
     EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
     EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 
-    HMODULE module = LoadLibraryExW(exe_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module, nullptr);
     EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(100), RT_GROUP_ICON), nullptr);
     HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
@@ -196,10 +183,10 @@ TEST_F(KestrumRun, ExecutableIsA64BitGuiProgramWithItsResources) {
     FreeLibrary(module);
 
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(exe_.c_str(), &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
     ASSERT_GT(size, 0u);
     std::vector<unsigned char> info(size);
-    ASSERT_TRUE(GetFileVersionInfoW(exe_.c_str(), 0, size, info.data()));
+    ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize));
