@@ -84,7 +84,7 @@ std::wstring DialogText(HWND dialog) { return WindowText(GetDlgItem(dialog, 0xFF
 // Screen pixels of a box without its edit box, where the text changes.
 std::vector<uint32_t> BoxPicturePixels(HWND box) {
     const RECT rect = ScreenRect(box);
-    const RECT edit = ScreenRect(GetDlgItem(box, 101));
+    const RECT edit = ScreenRect(GetDlgItem(box, kComboEdit));
     const testsupport::ScreenImage image = testsupport::CaptureScreenRect(rect);
     std::vector<uint32_t> pixels;
     for (int y = 0; y < image.height; ++y)

@@ -143,9 +143,9 @@ bool KestrumRun::Close() {
     return process_.WaitExit(10000);
 }
 
-std::wstring KestrumRun::Caption(int buttonId) const { return WindowText(GetDlgItem(Child(buttonId), 101)); }
+std::wstring KestrumRun::Caption(int buttonId) const { return WindowText(GetDlgItem(Child(buttonId), kButtonBoard)); }
 
-std::wstring KestrumRun::BoxText(int boxId) const { return WindowText(GetDlgItem(Child(boxId), 101)); }
+std::wstring KestrumRun::BoxText(int boxId) const { return WindowText(GetDlgItem(Child(boxId), kComboEdit)); }
 
 HWND KestrumRun::OwnEntryLink() const {
     TextSearch search{L"开机运行", L"关闭开机运行", nullptr};

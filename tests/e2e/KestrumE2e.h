@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "lists/listbox/ListBox.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestProcess.h"
 
 namespace e2e {
 
-// Window ids of the main window's children.
+// Window ids of the main window's children, as app/MainWindow.h gives them
+// beside its members.
 enum ChildId : int {
     kLogonButton = 101,
     kPicker = 102,
@@ -31,13 +33,19 @@ enum ChildId : int {
     kStartStopButton = 111,
     kModifyButton = 113,
     kDelayChooser = 114,
+    kSectionLabel = 115,
 };
 
+// Window ids inside the children, as components/combo/ComboBox.h and
+// components/button/Button.h give them beside their members: a combo box's
+// edit box, and an owner-drawn button's drawing board, whose text is the
+// caption.
+inline constexpr int kComboEdit = 101;
+inline constexpr int kButtonBoard = 101;
+
 // Window ids of the program list's children.
-enum ListChildId : int {
-    kListHeader = 106,
-    kListSurface = 110,
-};
+inline constexpr int kListHeader = rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneChaoLieKuang::kHeaderId;
+inline constexpr int kListSurface = rg_OrvaneMingLingJi_ChuangKouZuJian::rg_OrvaneChaoLieKuang::kSurfaceId;
 
 struct ListedProgram {
     std::wstring path;

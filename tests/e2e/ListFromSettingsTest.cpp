@@ -21,12 +21,6 @@ using namespace testsupport;
 namespace {
 
 constexpr DWORD kStartTimeoutMs = 30000;
-constexpr int kListId = 105;
-constexpr int kPathBoxId = 106;
-constexpr int kArgumentBoxId = 107;
-constexpr int kDelayChooserId = 114;
-constexpr int kListSurfaceId = 110;  // the list's child that draws the rows and takes the clicks
-constexpr int kComboEditId = 101;    // a combo box's edit box
 // What the list draws a row's check box with, as the screen shows it
 // (0x00RRGGBB): a blue frame, filled red when ticked.
 constexpr uint32_t kBoxFrame = 0x0000FF;
@@ -131,17 +125,17 @@ TEST_F(KestrumWithSettings, WindowShowsTheStoredRowsAndClosingWritesThemBack) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(WaitShown(kStartTimeoutMs)) << "the main window was not shown within " << kStartTimeoutMs << " ms";
     HWND window = Main();
-    HWND list = GetDlgItem(window, kListId);
+    HWND list = Child(kList);
     ASSERT_NE(list, nullptr);
-    HWND surface = GetDlgItem(list, kListSurfaceId);
+    HWND surface = GetDlgItem(list, kListSurface);
     ASSERT_NE(surface, nullptr);
-    HWND pathEdit = GetDlgItem(GetDlgItem(window, kPathBoxId), kComboEditId);
-    HWND argumentEdit = GetDlgItem(GetDlgItem(window, kArgumentBoxId), kComboEditId);
+    HWND pathEdit = GetDlgItem(Child(kPathBox), kComboEdit);
+    HWND argumentEdit = GetDlgItem(Child(kArgumentBox), kComboEdit);
     ASSERT_NE(pathEdit, nullptr);
     ASSERT_NE(argumentEdit, nullptr);
     // The delay chooser (pick-only) draws its choice itself; the stored
     // index 0 is its first item.
-    ASSERT_NE(GetDlgItem(window, kDelayChooserId), nullptr);
+    ASSERT_NE(Child(kDelayChooser), nullptr);
 
     // One check box per row, in the stored order, ticked as stored.
     ScreenImage shot;
@@ -207,7 +201,7 @@ TEST_F(Utf8Settings, RowsAreShownAndSurviveTheCloseAsUtf16) {
     const StoredRow rows[] = {{kept, L"", true}, {L"C:\\windows\\notepad.exe", L"-配置 甲", false}};
 
     ASSERT_TRUE(Start());
-    HWND surface = GetDlgItem(Child(kList), kListSurfaceId);
+    HWND surface = GetDlgItem(Child(kList), kListSurface);
     ASSERT_NE(surface, nullptr);
     ScreenImage shot;
     std::vector<CheckBox> boxes;

@@ -262,7 +262,7 @@ TEST_F(Monitoring, ScreenshotOfTheMainWindowWithRowsAndMonitoringOn) {
     RECT client{};
     ASSERT_TRUE(GetClientRect(Main(), &client));
     ASSERT_EQ(client.right, 1103);
-    HWND rows = GetDlgItem(Child(kList), 110);
+    HWND rows = GetDlgItem(Child(kList), kListSurface);
     HWND startStop = Child(kStartStopButton);
     testsupport::WindowShot shot;
     int p = 0;

@@ -70,7 +70,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
         shot = ShootWindow(window);
         return shot.image.width == frame.right - frame.left && shot.image.height == frame.bottom - frame.top &&
             shot.image.At(left + client.right / 2, top + client.bottom * 2 / 3) == 0xFFFFFFu &&
-            shot.At(GetDlgItem(window, 111), 2, 2) == 0xE7FEE7;
+            shot.At(Child(kStartStopButton), 2, 2) == 0xE7FEE7;
     }, kStartTimeoutMs)) << "the program list or the start button was never painted";
     ASSERT_TRUE(SavePng(shot.image, ArtifactPath(L"kestrum-start.png")));
     ASSERT_EQ(shot.image.width, frame.right - frame.left);
@@ -93,12 +93,14 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
         int id;
         COLORREF theme, tint;
     } buttons[] = {
-        {101, 0xC06000, 0xFEF3E7}, {103, 0x004B97, 0xE7F2FE}, {104, 0x004B97, 0xE7F2FE}, {109, 0xE03058, 0xFBEAEE},
-        {110, 0xE03058, 0xFBEAEE}, {111, 0x008000, 0xE7FEE7}, {113, 0xE03058, 0xFBEAEE},
+        {kLogonButton, 0xC06000, 0xFEF3E7}, {kChooseButton, 0x004B97, 0xE7F2FE},
+        {kPickerButton, 0x004B97, 0xE7F2FE}, {kAddButton, 0xE03058, 0xFBEAEE},
+        {kDeleteButton, 0xE03058, 0xFBEAEE}, {kStartStopButton, 0x008000, 0xE7FEE7},
+        {kModifyButton, 0xE03058, 0xFBEAEE},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.id);
-        HWND button = GetDlgItem(window, b.id);
+        HWND button = Child(b.id);
         ASSERT_NE(button, nullptr);
         RECT size{};
         GetClientRect(button, &size);
@@ -111,7 +113,7 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     // block 5 x 32 at the top left, the underline at its foot, the caption
     // in the accent colour.
     constexpr COLORREF kAccent = 0xBC1D41;
-    HWND label = GetDlgItem(window, 115);
+    HWND label = Child(kSectionLabel);
     EXPECT_EQ(shot.At(label, 1, 1), kAccent);
     EXPECT_EQ(shot.At(label, 4, 31), kAccent);
     EXPECT_EQ(shot.At(label, 600, 32), kAccent);
@@ -119,15 +121,15 @@ TEST_F(KestrumRun, ShowsMainWindowAndClosesWithExitCodeZero) {
     EXPECT_GT(shot.CountNear(label, RECT{10, 4, 300, 31}, kAccent, kInkTolerance), 50);
     // The delay chooser: its caption in 0xC06000, the chosen item after it in
     // black.
-    HWND delay = GetDlgItem(window, 114);
+    HWND delay = Child(kDelayChooser);
     EXPECT_GT(shot.CountNear(delay, RECT{5, 2, 60, 24}, 0xC06000, kInkTolerance), 10);
     EXPECT_EQ(shot.CountNear(delay, RECT{5, 2, 60, 24}, 0x000000, kInkTolerance), 0);
     EXPECT_GT(shot.CountNear(delay, RECT{150, 2, 360, 24}, 0x000000, kInkTolerance), 20);
     // The program list: the header's cells with their titles and the
     // select-all box, the empty rows with their grid.
-    HWND list = GetDlgItem(window, 105);
-    HWND header = GetDlgItem(list, 106);
-    HWND rows = GetDlgItem(list, 110);
+    HWND list = Child(kList);
+    HWND header = GetDlgItem(list, kListHeader);
+    HWND rows = GetDlgItem(list, kListSurface);
     ASSERT_NE(header, nullptr);
     ASSERT_NE(rows, nullptr);
     RECT headerSize{};
