@@ -328,9 +328,9 @@ TEST_F(Drops, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing) {
     Open();
     HWND window = W().Hwnd();
     // As the tray icon reports them.
-    PostMessageW(window, kMsgTrayCallback, 100, WM_LBUTTONUP);
+    PostMessageW(window, kMsgTrayCallback, kTrayIconId, WM_LBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(window); }, 2000));
-    PostMessageW(window, kMsgTrayCallback, 100, WM_LBUTTONUP);
+    PostMessageW(window, kMsgTrayCallback, kTrayIconId, WM_LBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(window) != FALSE; }, 2000));
 
     Tray(2);  // a double-click does nothing
@@ -338,7 +338,7 @@ TEST_F(Drops, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing) {
     EXPECT_EQ(seams_.boxes, 0);
 
     seams_.answer = IDCANCEL;
-    PostMessageW(window, kMsgTrayCallback, 100, WM_RBUTTONUP);
+    PostMessageW(window, kMsgTrayCallback, kTrayIconId, WM_RBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return seams_.boxes == 1; }, 2000));
     EXPECT_EQ(seams_.text, L"确定要关闭吗？");
     EXPECT_EQ(seams_.caption, L"Orvane·Kestrum");

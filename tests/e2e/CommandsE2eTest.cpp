@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/WinMessages.h"
 #include "tests/e2e/KestrumE2e.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -338,12 +339,12 @@ TEST_F(Commands, ThePathBoxPictureChangesWithItsText) {
 
 TEST_F(Commands, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing) {
     StartShown();
-    PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
+    PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_LBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(Main()); }, 5000));
-    PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
+    PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_LBUTTONUP);
     ASSERT_TRUE(WaitShown(5000));
 
-    PostMessageW(Main(), 0xA000, 100, WM_RBUTTONUP);
+    PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_RBUTTONUP);
     HWND question = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (question = FindDialog(process_.Pid(), L"Orvane·Kestrum")) != nullptr; },
                           5000));
@@ -352,7 +353,7 @@ TEST_F(Commands, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(question); }, 5000));
     EXPECT_TRUE(process_.IsRunning()) << "cancelled";
 
-    PostMessageW(Main(), 0xA000, 100, WM_RBUTTONUP);
+    PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_RBUTTONUP);
     ASSERT_TRUE(PumpUntil([&] { return (question = FindDialog(process_.Pid(), L"Orvane·Kestrum")) != nullptr; },
                           5000));
     PostMessageW(question, WM_COMMAND, IDOK, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/WinMessages.h"
 #include "tests/e2e/KestrumE2e.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ProcessList.h"
@@ -152,7 +153,7 @@ TEST_F(Monitoring, StopTakesEffectAtTheNextTickAndStartRestartsAKilledProgram) {
     ASSERT_TRUE(Start(L"jk"));
     ASSERT_TRUE(WaitRunning(helper, 10000));
     // Shown again from the tray, then the user clicks "停止监控".
-    PostMessageW(Main(), 0xA000, 100, WM_LBUTTONUP);
+    PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_LBUTTONUP);
     ASSERT_TRUE(WaitShown(5000));
     ASSERT_TRUE(ClickWindow(Child(kStartStopButton)));
     ASSERT_TRUE(PumpUntil([&] { return Caption(kStartStopButton) == L"开始监控"; }, 3000));
