@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/BoundFunctions.h"
 #include "tests/support/KeepingKestrum.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/TestFiles.h"
@@ -57,8 +58,7 @@ long HandleCount(DWORD pid) {
     };
     constexpr ULONG kSystemHandleInformation = 16;
     constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
-    auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    const auto query = LookUpFunction<Query>(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation");
     if (!query) return -1;
     std::vector<unsigned char> buffer(1 << 20);
     ULONG length = 0;
