@@ -9,27 +9,20 @@
 #include <vector>
 
 #include "app/tests/HandlerTestHost.h"
+#include "tests/support/LetterCase.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
 
 using namespace handlertest;
+using testsupport::Lower;
 using testsupport::PumpUntil;
+using testsupport::Upper;
 
 namespace {
 
 constexpr wchar_t kStart[] = L"开始监控";
 constexpr wchar_t kStop[] = L"停止监控";
-
-std::wstring Upper(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
-    return text;
-}
-
-std::wstring Lower(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
-    return text;
-}
 
 class Monitoring : public MainWindowHost {
 protected:

@@ -9,6 +9,7 @@
 
 #include "platform/system/Seams.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/LetterCase.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/ScopedTempDir.h"
@@ -164,8 +165,7 @@ TEST(Launcher, WebAddressesGoToTheBrowserWithoutParameters) {
     // without the first label.
     const std::wstring full = L"www.search.example";
     const std::wstring shortHost = L"search.example";
-    std::wstring upper = full;
-    for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
+    const std::wstring upper = testsupport::Upper(full);
     struct Case {
         std::wstring address;
         std::wstring opened;

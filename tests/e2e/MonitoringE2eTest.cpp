@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/win/WinMessages.h"
 #include "tests/e2e/KestrumE2e.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/LetterCase.h"
 #include "tests/support/ProcessList.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -20,19 +20,11 @@
 #include "tests/support/UnixCommand.h"
 
 using namespace e2e;
+using testsupport::Lower;
 using testsupport::PumpUntil;
+using testsupport::Upper;
 
 namespace {
-
-std::wstring Upper(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
-    return text;
-}
-
-std::wstring Lower(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
-    return text;
-}
 
 // The time until a killed program is running again.
 DWORD KillAndTimeRestart(const std::wstring& helper, DWORD timeoutMs) {
