@@ -4,6 +4,7 @@
 
 #include "components/tests/ComboBoxTestHost.h"
 #include "platform/system/Seams.h"
+#include "tests/support/OpeningSeams.h"
 
 using namespace combotest;
 using testsupport::PumpUntil;
@@ -368,18 +369,8 @@ TEST_F(ComboDropDown, RightClickEmptiesAnEditableBox) {
     EXPECT_EQ(recorder.rightClicks, 1);
 }
 
-class RecordedOpening : public RealSeams {
-public:
-    INT_PTR ShellExecuteW(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring&,
-                          const std::wstring&, int) override {
-        opened.push_back(verb + L" " + file);
-        return 42;
-    }
-    std::vector<std::wstring> opened;
-};
-
 TEST_F(ComboDropDown, UrlModeOpensTheSelectedAddressOnARightClick) {
-    RecordedOpening seams;
+    testsupport::OpeningSeams seams;
     ScopedSeams scoped(seams);
     combo.rg_ZhiLieBiaoWenBen(L"Site site.example/a\r\nhttpd.exe\r\nHTTPS://secure.example\r\na b c");
     combo.rg_WangZhiMoShi = 2;

@@ -8,6 +8,7 @@
 #include "platform/win/FontTextExtent.h"
 #include "platform/win/WinReparent.h"
 #include "platform/tests/CtlTestHost.h"
+#include "tests/support/OpeningSeams.h"
 #include "tests/support/TestSupport.h"
 
 using testsupport::PumpUntil;
@@ -226,7 +227,7 @@ TEST_F(ControlsTest, RichEditPropertiesReadBack) {
 }
 
 TEST_F(ControlsTest, LinkBoxOpensItsAddressUnlessThePressIsConsumed) {
-    OpenRecorder seams;
+    testsupport::OpeningSeams seams;
     ScopedSeams scoped(seams);
     host.link.SetAddress(L"http://127.0.0.1/page");
     host.link.LeftButtonDown.Bind<&EventRecorder::OnLeftDown>(&recorder);

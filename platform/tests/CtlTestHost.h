@@ -82,14 +82,3 @@ public:
         return consumeResult;
     }
 };
-
-// Records what would be opened instead of opening it.
-class OpenRecorder : public RealSeams {
-public:
-    std::vector<std::wstring> opened;
-    INT_PTR ShellExecuteW(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring&,
-                          const std::wstring&, int) override {
-        opened.push_back(verb + L" " + file);
-        return 42;
-    }
-};

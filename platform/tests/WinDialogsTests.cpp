@@ -11,6 +11,7 @@
 #include "platform/win/WinDialogs.h"
 #include "platform/win/WinForm.h"
 #include "platform/win/WinWebAddress.h"
+#include "tests/support/OpeningSeams.h"
 #include "tests/support/TestSupport.h"
 
 using namespace testsupport;
@@ -23,8 +24,9 @@ std::wstring Nul(const wchar_t (&text)[N]) {
     return std::wstring(text, N - 1);
 }
 
-// What a person would have done with the dialogs, message boxes and the shell.
-class PersonSeams : public RealSeams {
+// What a person would have done with the dialogs, message boxes and the
+// shell (what would be opened is only written down).
+class PersonSeams : public OpeningSeams {
 public:
     // Open-file dialog: the request as the dialog saw it and the answer.
     std::wstring seenFilter;
@@ -58,14 +60,6 @@ public:
         seenOwner = owner;
         if (focusThief) ::SetFocus(focusThief);
         return IDOK;
-    }
-
-    std::vector<std::wstring> opened;
-    INT_PTR shellResult = 42;
-    INT_PTR ShellExecuteW(HWND, const std::wstring& verb, const std::wstring& file, const std::wstring&,
-                          const std::wstring&, int) override {
-        opened.push_back(verb + L" " + file);
-        return shellResult;
     }
 
     POINT cursor{200, 150};
