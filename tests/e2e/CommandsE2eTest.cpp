@@ -19,6 +19,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcess.h"
+#include "tests/support/TopWindow.h"
 #include "tests/support/UnixCommand.h"
 
 using namespace e2e;
@@ -54,30 +55,6 @@ public:
 private:
     std::wstring name_;
 };
-
-// A message box of the process, found by its caption.
-HWND FindDialog(DWORD pid, const std::wstring& caption) {
-    struct Search {
-        DWORD pid;
-        const std::wstring* caption;
-        HWND found;
-    } search{pid, &caption, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t title[256] = {};
-            GetWindowTextW(window, title, 256);
-            if (owner == s->pid && IsWindowVisible(window) && *s->caption == title) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // The text of a message box (its static text child).
 std::wstring DialogText(HWND dialog) { return WindowText(GetDlgItem(dialog, 0xFFFF)); }
@@ -130,8 +107,7 @@ protected:
     }
     // A message box of Kestrum, closed with OK once seen.
     std::wstring AnswerMessage(const std::wstring& caption) {
-        HWND dialog = nullptr;
-        PumpUntil([&] { return (dialog = FindDialog(process_.Pid(), caption)) != nullptr; }, 5000);
+        HWND dialog = testsupport::FindTopWindow(process_.Pid(), caption, 5000);
         if (!dialog) return L"<no message>";
         const std::wstring text = DialogText(dialog);
         PostMessageW(dialog, WM_COMMAND, IDOK, 0);
@@ -345,17 +321,16 @@ TEST_F(Commands, TrayLeftReleaseTogglesTheWindowAndRightReleaseAsksBeforeClosing
     ASSERT_TRUE(WaitShown(5000));
 
     PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_RBUTTONUP);
-    HWND question = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (question = FindDialog(process_.Pid(), L"Orvane·Kestrum")) != nullptr; },
-                          5000));
+    HWND question = testsupport::FindTopWindow(process_.Pid(), L"Orvane·Kestrum", 5000);
+    ASSERT_NE(question, nullptr);
     EXPECT_EQ(DialogText(question), L"确定要关闭吗？");
     PostMessageW(question, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(question); }, 5000));
     EXPECT_TRUE(process_.IsRunning()) << "cancelled";
 
     PostMessageW(Main(), kMsgTrayCallback, kTrayIconId, WM_RBUTTONUP);
-    ASSERT_TRUE(PumpUntil([&] { return (question = FindDialog(process_.Pid(), L"Orvane·Kestrum")) != nullptr; },
-                          5000));
+    question = testsupport::FindTopWindow(process_.Pid(), L"Orvane·Kestrum", 5000);
+    ASSERT_NE(question, nullptr);
     PostMessageW(question, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(process_.WaitExit(10000)) << "OK closes Kestrum";
     EXPECT_EQ(process_.ExitCode(), 0u);
