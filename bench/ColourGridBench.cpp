@@ -9,6 +9,7 @@
 #include "components/colour/ColourChooser.h"
 #include "components/colour/ColourGridCache.h"
 #include "platform/system/Seams.h"
+#include "tests/support/InputSeams.h"
 
 using namespace rg_OrvaneMingLingJi_ChuangKouZuJian;
 
@@ -53,10 +54,9 @@ BENCHMARK(PointerMoveToTheNextSwatch)->Unit(benchmark::kMillisecond);
 // The same move with the Ctrl key's state answered at once: what the sixty
 // asynchronous key-state questions of a scan (two before each row) cost.
 void PointerMoveWithoutAskingTheKeyboard(benchmark::State& state) {
-    class QuietKeys : public RealSeams {
-    public:
-        SHORT GetAsyncKeyState(int) override { return 0; }
-    } quiet;
+    // At the system's own scale, as the move above runs.
+    testsupport::InputSeams quiet(RealSeams().DpiScale());
+    quiet.fakeKeys = true;
     ScopedSeams scoped(quiet);
     OpenChooser open;
     bool left = false;
