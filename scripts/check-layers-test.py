@@ -40,9 +40,9 @@ PLANTED = [
 
 
 def load_checker():
-    spec = importlib.util.spec_from_file_location("check_layers", os.path.join(HERE, "check-layers.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("check_layers", os.path.join(HERE, "check-layers.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -53,7 +53,7 @@ TEST(UrlRedirect, MakingAgainReplacesTheObject) {
 
 // Sharing the request object does not make a copy the same redirect object:
 // each is equal only to itself.
-TEST(UrlRedirect, ACopySharesTheObjectIsEqualOnlyToItselfAndOutlivesTheOriginal) {
+TEST(UrlRedirect, ACopySharesTheObjectAndOutlivesTheOriginal) {
     auto* original = new rg_OrvaneWangZhiChongDingXiangLei();
     IUnknown* object = original->rg_QingQiuDuiXiang.Get();
     ASSERT_NE(object, nullptr);
